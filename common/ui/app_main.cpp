@@ -1,0 +1,73 @@
+#include "common/ui/app_main.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <cstdio>
+#include <memory>
+
+#include "common/ui/services.h"
+
+namespace common::ui {
+
+namespace {
+
+QString TopLevelHelp(const AppDescription& app) {
+  QString text = QStringLiteral("Usage: %1 [COMMAND [OPTIONS...]]\n\n%2\n\n"
+                                "Without a command the program opens its windows.\n\n")
+                     .arg(app.name, app.summary);
+  text += QStringLiteral("Commands:\n") + app.commandsHelp;
+  if (!text.endsWith('\n')) text += '\n';
+  text += QStringLiteral("\nOptions:\n  -h, --help     show this help\n  -v, --version  show the version\n");
+  return text;
+}
+
+}  // namespace
+
+int UsageError(const QString& program, const QString& message) {
+  const QByteArray line = (program + QStringLiteral(": ") + message.simplified() + '\n').toUtf8();
+  std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+  std::fflush(stderr);
+  return 2;
+}
+
+void WriteOut(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+void WriteOut(const QString& text) { WriteOut(text.toStdString()); }
+
+int RunMain(int argc, char** argv, const AppDescription& app) {
+  if (argc > 1) {
+    QCoreApplication core(argc, argv);
+    core.setApplicationName(app.name);
+    core.setApplicationVersion(QStringLiteral(SUITE_VERSION));
+    QStringList arguments = core.arguments();
+    arguments.removeFirst();
+    const QString first = arguments.first();
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+      WriteOut(TopLevelHelp(app));
+      return 0;
+    }
+    if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
+      WriteOut(app.name + ' ' + QStringLiteral(SUITE_VERSION) + '\n');
+      return 0;
+    }
+    if (!app.commands.contains(first) || app.runCommand == nullptr) {
+      if (first.startsWith('-')) return UsageError(app.name, QStringLiteral("unknown option '%1' (try --help)").arg(first));
+      return UsageError(app.name, QStringLiteral("unknown command '%1' (try --help)").arg(first));
+    }
+    return app.runCommand(arguments);
+  }
+
+  QApplication application(argc, argv);
+  application.setApplicationName(app.name);
+  application.setApplicationVersion(QStringLiteral(SUITE_VERSION));
+  InstallRealServices();
+  std::unique_ptr<ProgramSession> session = app.startWindows();
+  const int status = application.exec();
+  session.reset();
+  return status;
+}
+
+}  // namespace common::ui

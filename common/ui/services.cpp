@@ -1,0 +1,146 @@
+#include "common/ui/services.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStringList>
+
+#include "common/ui/printer_output.h"
+
+namespace common::ui {
+
+namespace {
+
+Services& Installed() {
+  static Services services;
+  return services;
+}
+
+// "Data Files (*.IN)|*.IN|All Files (*.*)|*.*" -> "Data Files (*.IN);;All Files (*.*)"
+QString QtFilter(const QString& filter) {
+  const QStringList parts = filter.split('|');
+  QStringList entries;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i];
+    const QString patterns = QString(parts[i + 1]).replace(';', ' ');
+    if (!description.contains('(')) description += QStringLiteral(" (%1)").arg(patterns);
+    entries << description;
+  }
+  return entries.join(QStringLiteral(";;"));
+}
+
+class RealMessageBox : public MessageBoxService {
+ public:
+  int Show(const QString& text, int flags, const QString& title) override {
+    QMessageBox box;
+    box.setText(text);
+    box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
+    switch (flags & 0xF0) {
+      case kIconStop: box.setIcon(QMessageBox::Critical); break;
+      case kIconQuestion: box.setIcon(QMessageBox::Question); break;
+      case kIconExclamation: box.setIcon(QMessageBox::Warning); break;
+      case kIconInformation: box.setIcon(QMessageBox::Information); break;
+      default: break;
+    }
+    switch (flags & 0x7) {
+      case kOkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+      case kYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+      default: box.setStandardButtons(QMessageBox::Ok); break;
+    }
+    switch (box.exec()) {
+      case QMessageBox::Cancel: return kResultCancel;
+      case QMessageBox::Yes: return kResultYes;
+      case QMessageBox::No: return kResultNo;
+      default: return kResultOk;
+    }
+  }
+};
+
+class RealFileDialog : public FileDialogService {
+ public:
+  QString OpenFile(QWidget* parent, const QString& title, const QString& filter) override {
+    return QFileDialog::getOpenFileName(parent, title, QString(), QtFilter(filter));
+  }
+  QString SaveFile(QWidget* parent, const QString& title, const QString& filter) override {
+    return QFileDialog::getSaveFileName(parent, title, QString(), QtFilter(filter));
+  }
+};
+
+class RealPrinter : public PrinterService {
+ public:
+  bool Print(QWidget* parent, const common::PrintDocument& document) override {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    PaintDocument(document, printer);
+    return true;
+  }
+  void Preview(QWidget* parent, const common::PrintDocument& document) override {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&document](QPrinter* target) { PaintDocument(document, *target); });
+    dialog.exec();
+  }
+  bool ExportPdf(const common::PrintDocument& document, const QString& path) override {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    {
+      QPdfWriter writer(&file);
+      writer.setPageSize(QPageSize(QPageSize::Letter));
+      writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
+      PaintDocument(document, writer);
+    }
+    return file.commit();
+  }
+};
+
+class RealProgramEnd : public ProgramEndService {
+ public:
+  void Quit() override {
+    QApplication::closeAllWindows();
+    QApplication::quit();
+  }
+};
+
+}  // namespace
+
+Services& CurrentServices() { return Installed(); }
+
+void InstallServices(const Services& services) { Installed() = services; }
+
+void InstallRealServices() {
+  static RealMessageBox messageBox;
+  static RealFileDialog fileDialog;
+  static RealPrinter printer;
+  static RealProgramEnd programEnd;
+  InstallServices(Services{&messageBox, &fileDialog, &printer, &programEnd, true});
+}
+
+int MsgBox(const QString& text, int flags, const QString& title) {
+  return Installed().messageBox->Show(text, flags, title);
+}
+QString OpenFileDialog(QWidget* parent, const QString& title, const QString& filter) {
+  return Installed().fileDialog->OpenFile(parent, title, filter);
+}
+QString SaveFileDialog(QWidget* parent, const QString& title, const QString& filter) {
+  return Installed().fileDialog->SaveFile(parent, title, filter);
+}
+bool PrintDocument(QWidget* parent, const common::PrintDocument& document) {
+  return Installed().printer->Print(parent, document);
+}
+void PreviewDocument(QWidget* parent, const common::PrintDocument& document) {
+  Installed().printer->Preview(parent, document);
+}
+bool ExportPdf(const common::PrintDocument& document, const QString& path) {
+  return Installed().printer->ExportPdf(document, path);
+}
+void QuitProgram() { Installed().programEnd->Quit(); }
+
+}  // namespace common::ui

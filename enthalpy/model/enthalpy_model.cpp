@@ -1,0 +1,1 @@
+// The enthalpy calculation model (plain C++, no Qt, no I/O).

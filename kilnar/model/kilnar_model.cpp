@@ -1,0 +1,1 @@
+// The kilnar calculation model (plain C++, no Qt, no I/O).

@@ -1,0 +1,21 @@
+#include "massel/ui/program.h"
+
+#include "common/ui/app_main.h"
+
+namespace {
+
+int RunCommand(const QStringList& arguments) {
+  return common::ui::UsageError(QStringLiteral("massel"), QStringLiteral("'%1' is not available yet").arg(arguments.first()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  common::ui::AppDescription app;
+  app.name = QStringLiteral("massel");
+  app.summary = QStringLiteral("Molecular Weight Calculator");
+  app.commands = QStringList{"calc"};
+  app.startWindows = &massel::ui::StartProgram;
+  app.runCommand = &RunCommand;
+  return common::ui::RunMain(argc, argv, app);
+}

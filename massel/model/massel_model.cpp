@@ -1,0 +1,1 @@
+// The massel calculation model (plain C++, no Qt, no I/O).

@@ -1,0 +1,1 @@
+// The steam calculation model (plain C++, no Qt, no I/O).

@@ -1,0 +1,1 @@
+// The tensa calculation model (plain C++, no Qt, no I/O).

@@ -1,0 +1,32 @@
+#include "tensa/ui/program.h"
+
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
+
+#include "common/ui/about_box.h"
+
+namespace tensa::ui {
+
+namespace {
+
+class Session : public common::ui::ProgramSession {
+ public:
+  Session() {
+    window_ = new QMainWindow;
+    window_->setObjectName(QStringLiteral("TENSA"));
+    window_->setWindowTitle(QStringLiteral("Tensa (Vapor Pressure)"));
+    window_->setAttribute(Qt::WA_DeleteOnClose);
+    window_->show();
+  }
+  ~Session() override { delete window_.data(); }
+
+ private:
+  QPointer<QMainWindow> window_;
+};
+
+}  // namespace
+
+std::unique_ptr<common::ui::ProgramSession> StartProgram() { return std::make_unique<Session>(); }
+
+}  // namespace tensa::ui

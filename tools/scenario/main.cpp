@@ -1,0 +1,47 @@
+// The scenario runner: build/bin/scenario FILE.scn ... runs each scenario
+// against the real windows under the offscreen platform.
+
+#include <QApplication>
+
+#include "common/testing/scenario.h"
+
+#ifdef SUITE_HAS_KILNAR
+#include "kilnar/ui/program.h"
+#endif
+#ifdef SUITE_HAS_TENSA
+#include "tensa/ui/program.h"
+#endif
+#ifdef SUITE_HAS_STEAM
+#include "steam/ui/program.h"
+#endif
+#ifdef SUITE_HAS_MASSEL
+#include "massel/ui/program.h"
+#endif
+#ifdef SUITE_HAS_ENTHALPY
+#include "enthalpy/ui/program.h"
+#endif
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  std::map<QString, common::ui::ProgramStarter> programs;
+#ifdef SUITE_HAS_KILNAR
+  programs[QStringLiteral("kilnar")] = &kilnar::ui::StartProgram;
+#endif
+#ifdef SUITE_HAS_TENSA
+  programs[QStringLiteral("tensa")] = &tensa::ui::StartProgram;
+#endif
+#ifdef SUITE_HAS_STEAM
+  programs[QStringLiteral("steam")] = &steam::ui::StartProgram;
+#endif
+#ifdef SUITE_HAS_MASSEL
+  programs[QStringLiteral("massel")] = &massel::ui::StartProgram;
+#endif
+#ifdef SUITE_HAS_ENTHALPY
+  programs[QStringLiteral("enthalpy")] = &enthalpy::ui::StartProgram;
+#endif
+  QStringList files = application.arguments();
+  files.removeFirst();
+  const common::testing::ScenarioResult result = common::testing::RunScenarioFiles(files, programs);
+  return result.failed == 0 ? 0 : 1;
+}
