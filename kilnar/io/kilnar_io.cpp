@@ -1,0 +1,1 @@
+// Placeholder so the file library builds before its first source lands.
