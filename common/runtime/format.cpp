@@ -1,5 +1,7 @@
 #include "common/runtime/format.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,13 +26,16 @@ Decimal ToDecimal(double magnitude) {
     result.point = 1;
     return result;
   }
+  // d.dddddddddddddde[+-]xx
   char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
-  // buffer: d.dddddddddddddde[+-]xx
-  std::string text(buffer);
-  const std::size_t e = text.find('e');
-  result.digits = text.substr(0, 1) + text.substr(2, e - 2);
-  result.point = std::atoi(text.c_str() + e + 1) + 1;
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14).ptr;
+  char* e = std::find(buffer, end, 'e');
+  result.digits.reserve(15);
+  result.digits.push_back(buffer[0]);
+  result.digits.append(buffer + 2, e);
+  int exponent = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+  result.point = exponent + 1;
   return result;
 }
 
@@ -204,8 +209,9 @@ std::string PlainDigits(double value, int significant, bool leadingBlank) {
   if (!std::isfinite(value)) return std::string();
   if (value == 0) return leadingBlank ? " 0" : "0";
   char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, std::fabs(value));
-  std::string text(buffer);
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
+                            significant - 1).ptr;
+  const std::string text(buffer, end);
   const std::size_t e = text.find('e');
   std::string digits = text.substr(0, 1) + (e > 2 ? text.substr(2, e - 2) : std::string());
   const int exponent = std::atoi(text.c_str() + e + 1);
