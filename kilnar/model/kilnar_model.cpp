@@ -1,1 +1,0 @@
-// The kilnar calculation model (plain C++, no Qt, no I/O).
