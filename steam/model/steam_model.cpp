@@ -1,1 +1,0 @@
-// The steam calculation model (plain C++, no Qt, no I/O).
