@@ -1,1 +1,0 @@
-// The tensa calculation model (plain C++, no Qt, no I/O).
