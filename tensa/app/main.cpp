@@ -1,21 +1,14 @@
-#include "tensa/ui/program.h"
-
 #include "common/ui/app_main.h"
-
-namespace {
-
-int RunCommand(const QStringList& arguments) {
-  return common::ui::UsageError(QStringLiteral("tensa"), QStringLiteral("'%1' is not available yet").arg(arguments.first()));
-}
-
-}  // namespace
+#include "tensa/app/commands.h"
+#include "tensa/ui/program.h"
 
 int main(int argc, char** argv) {
   common::ui::AppDescription app;
   app.name = QStringLiteral("tensa");
-  app.summary = QStringLiteral("Tensa (Vapor Pressure)");
+  app.summary = QStringLiteral("Tensa (Vapor Pressure): vapour pressure of 96 elements and 78 compounds");
+  app.commandsHelp = tensa::app::CommandsHelp();
   app.commands = QStringList{"list", "calc"};
   app.startWindows = &tensa::ui::StartProgram;
-  app.runCommand = &RunCommand;
+  app.runCommand = &tensa::app::RunCommand;
   return common::ui::RunMain(argc, argv, app);
 }
