@@ -1,1 +1,0 @@
-// The enthalpy calculation model (plain C++, no Qt, no I/O).
