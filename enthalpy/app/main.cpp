@@ -1,21 +1,14 @@
-#include "enthalpy/ui/program.h"
-
 #include "common/ui/app_main.h"
-
-namespace {
-
-int RunCommand(const QStringList& arguments) {
-  return common::ui::UsageError(QStringLiteral("enthalpy"), QStringLiteral("'%1' is not available yet").arg(arguments.first()));
-}
-
-}  // namespace
+#include "enthalpy/app/calc_command.h"
+#include "enthalpy/ui/program.h"
 
 int main(int argc, char** argv) {
   common::ui::AppDescription app;
   app.name = QStringLiteral("enthalpy");
-  app.summary = QStringLiteral("Enthalpy");
-  app.commands = QStringList{"calc"};
+  app.summary = QStringLiteral("Enthalpy of a gas mixture between two temperatures, with mean specific heats.");
+  app.commandsHelp = QString::fromLatin1(enthalpy::app::kCalcHelp);
+  app.commands = QStringList{QStringLiteral("calc")};
   app.startWindows = &enthalpy::ui::StartProgram;
-  app.runCommand = &RunCommand;
+  app.runCommand = &enthalpy::app::RunCalc;
   return common::ui::RunMain(argc, argv, app);
 }
