@@ -1,1 +1,0 @@
-// Placeholder so the file library builds before its first source lands.
