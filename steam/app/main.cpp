@@ -1,21 +1,14 @@
-#include "steam/ui/program.h"
-
 #include "common/ui/app_main.h"
-
-namespace {
-
-int RunCommand(const QStringList& arguments) {
-  return common::ui::UsageError(QStringLiteral("steam"), QStringLiteral("'%1' is not available yet").arg(arguments.first()));
-}
-
-}  // namespace
+#include "steam/app/steam_commands.h"
+#include "steam/ui/program.h"
 
 int main(int argc, char** argv) {
   common::ui::AppDescription app;
   app.name = QStringLiteral("steam");
   app.summary = QStringLiteral("Steam Properties Calculator");
+  app.commandsHelp = steam::app::CommandsHelp();
   app.commands = QStringList{"calc", "saturation"};
   app.startWindows = &steam::ui::StartProgram;
-  app.runCommand = &RunCommand;
+  app.runCommand = &steam::app::RunCommand;
   return common::ui::RunMain(argc, argv, app);
 }

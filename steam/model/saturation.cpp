@@ -4,6 +4,7 @@
 
 #include "common/runtime/format.h"
 #include "common/runtime/single.h"
+#include "common/runtime/val.h"
 
 namespace steam {
 
@@ -138,6 +139,23 @@ std::string PressureFromAtmText(int unit, float atm) {
     case 6: return common::Format(p, "##,##0.00");
     default: return {};
   }
+}
+
+PressureField SolvedPressureField(int unit, float atm) {
+  PressureField field;
+  field.text = PressureFromAtmText(unit, atm);
+  field.fromEquation = field.text.find(',') != std::string::npos;
+  if (field.fromEquation) {
+    field.heldAtm = atm;
+  } else if (const std::optional<float> held = PressureToAtm(unit, StoreSingle(common::Val(field.text)))) {
+    field.heldAtm = *held;
+  }
+  return field;
+}
+
+double SearchTargetFromText(std::string_view text) {
+  if (const std::optional<double> whole = common::ToDouble(text)) return *whole;
+  return common::Val(text);
 }
 
 }  // namespace steam

@@ -53,4 +53,20 @@ std::optional<float> PressureToAtm(int unit, float typed);
 // A pressure in atm as the text written into the pressure field in that unit.
 std::string PressureFromAtmText(int unit, float atm);
 
+// The pressure field as the calculator fills it from the equation: the text in
+// the chosen unit, and the pressure in atm held once that text is read back.
+// Read back, a text with a thousands comma would stop at the comma, so from
+// 1,000 on the equation's pressure is held instead.
+struct PressureField {
+  std::string text;
+  float heldAtm = 0;
+  bool fromEquation = false;  // the text carries a thousands comma
+};
+PressureField SolvedPressureField(int unit, float atm);
+
+// The search target read from the atmospheres field: a number with thousands
+// separators is read whole (so 1,234.00 is refused as too high rather than
+// read as 1); other text as the lenient field reading gives it.
+double SearchTargetFromText(std::string_view text);
+
 }  // namespace steam

@@ -1,28 +1,49 @@
 #include "steam/ui/program.h"
 
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QPointer>
 
-#include "common/ui/about_box.h"
+#include "steam/ui/main_window.h"
+#include "steam/ui/saturation_window.h"
+#include "steam/ui/steam_program.h"
 
 namespace steam::ui {
 
 namespace {
 
-class Session : public common::ui::ProgramSession {
+class Session : public common::ui::ProgramSession, public SteamProgram {
  public:
-  Session() {
-    window_ = new QMainWindow;
-    window_->setObjectName(QStringLiteral("Form1"));
-    window_->setWindowTitle(QStringLiteral("Steam Properties Calculator"));
-    window_->setAttribute(Qt::WA_DeleteOnClose);
-    window_->show();
+  Session() { ShowMainWindow(); }
+  ~Session() override {
+    delete saturation_.data();
+    delete main_.data();
   }
-  ~Session() override { delete window_.data(); }
+
+  SteamProgramState& State() override { return state_; }
+
+  MainWindow* ShowMainWindow() override {
+    if (main_.isNull()) {
+      main_ = new MainWindow(*this);
+      main_->Load();
+      main_->show();
+    }
+    return main_.data();
+  }
+
+  void ShowSaturationWindow() override {
+    if (saturation_.isNull()) {
+      saturation_ = new SaturationWindow(*this);
+      saturation_->Load();
+    } else {
+      saturation_->show();
+      saturation_->raise();
+      saturation_->activateWindow();
+    }
+  }
 
  private:
-  QPointer<QMainWindow> window_;
+  SteamProgramState state_;
+  QPointer<MainWindow> main_;
+  QPointer<SaturationWindow> saturation_;
 };
 
 }  // namespace

@@ -1,0 +1,188 @@
+#include "steam/app/steam_commands.h"
+
+#include <QCommandLineParser>
+#include <optional>
+#include <string>
+
+#include "common/runtime/format.h"
+#include "common/runtime/json_writer.h"
+#include "common/runtime/line_printer.h"
+#include "common/runtime/single.h"
+#include "common/runtime/val.h"
+#include "common/ui/app_main.h"
+#include "steam/model/saturation.h"
+#include "steam/model/steam_properties.h"
+#include "steam/model/steam_report.h"
+
+namespace steam::app {
+
+namespace {
+
+using common::StoreSingle;
+
+const QString kProgram = QStringLiteral("steam");
+
+int Fail(const QString& message) { return common::ui::UsageError(kProgram, message); }
+
+// Parses the options; a bad option or a stray argument is a usage error.
+std::optional<int> Parse(QCommandLineParser& parser, const QStringList& arguments) {
+  parser.addHelpOption();
+  if (!parser.parse(arguments)) return Fail(parser.errorText());
+  if (!parser.positionalArguments().isEmpty()) {
+    return Fail(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+  }
+  if (parser.isSet(QStringLiteral("help"))) {
+    common::ui::WriteOut(CommandsHelp());
+    return 0;
+  }
+  return std::nullopt;
+}
+
+// A number option, required; sets `value` or gives the exit status of the error.
+std::optional<int> NumberOption(const QCommandLineParser& parser, const QString& name, double& value) {
+  if (!parser.isSet(name)) return Fail(QStringLiteral("--%1 is required").arg(name));
+  const QString text = parser.value(name);
+  const std::optional<double> number = common::ToDouble(text.toStdString());
+  if (!number) return Fail(QStringLiteral("--%1: '%2' is not a number").arg(name, text));
+  value = *number;
+  return std::nullopt;
+}
+
+// The index of an option's value among `choices`, or -1 when unknown.
+int Choice(const QCommandLineParser& parser, const QString& name, const QStringList& choices, int fallback) {
+  if (!parser.isSet(name)) return fallback;
+  return static_cast<int>(choices.indexOf(parser.value(name)));
+}
+
+int Calc(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.addOptions({
+      {QStringLiteral("pressure"), QStringLiteral("Steam pressure, atmospheres absolute."), QStringLiteral("ATM")},
+      {QStringLiteral("steam-temp"), QStringLiteral("Steam temperature (deg F for btu, deg C otherwise)."), QStringLiteral("T")},
+      {QStringLiteral("feed-temp"), QStringLiteral("Feedwater temperature (deg F for btu, deg C otherwise)."), QStringLiteral("T")},
+      {QStringLiteral("units"), QStringLiteral("btu, kcal (default) or kj."), QStringLiteral("UNITS")},
+      {QStringLiteral("json"), QStringLiteral("Every result as JSON.")},
+  });
+  if (std::optional<int> status = Parse(parser, arguments)) return *status;
+  const QStringList unitNames{QStringLiteral("btu"), QStringLiteral("kcal"), QStringLiteral("kj")};
+  const int unitSystem = Choice(parser, QStringLiteral("units"), unitNames, kMetricKcal);
+  if (unitSystem < 0) return Fail(QStringLiteral("--units: '%1' is not btu, kcal or kj").arg(parser.value(QStringLiteral("units"))));
+  double pressure = 0;
+  double steamTemp = 0;
+  double feedTemp = 0;
+  for (auto [name, value] : {std::pair{QStringLiteral("pressure"), &pressure}, std::pair{QStringLiteral("steam-temp"), &steamTemp},
+                             std::pair{QStringLiteral("feed-temp"), &feedTemp}}) {
+    if (std::optional<int> status = NumberOption(parser, name, *value)) return *status;
+  }
+
+  // Read as the main window reads its fields: deg F for English units, deg C otherwise.
+  auto toFahrenheit = [&](double t) { return StoreSingle(unitSystem == kEnglish ? t : CelsiusToFahrenheit(t)); };
+  const SteamInputs inputs{toFahrenheit(steamTemp), toFahrenheit(feedTemp), StoreSingle(pressure), unitSystem};
+  if (StoreSingle(static_cast<double>(inputs.pressureAtm) * inputs.steamTempF * inputs.feedTempF) == 0) {
+    return Fail(QStringLiteral("steam and feedwater temperature and steam pressure are required (none may be zero)"));
+  }
+  const SteamOutcome outcome = CalculateSteamProperties(inputs);
+  if (!outcome.ok()) return Fail(QString::fromStdString(std::string(OutOfRangeMessage(outcome.badEntry))));
+
+  if (parser.isSet(QStringLiteral("json"))) {
+    common::JsonWriter json;
+    json.BeginObject();
+    json.Key("UnitSystem").Value(unitSystem);
+    json.Key("SteamResults").Array(outcome.point.results);
+    json.Key("PressurePsia").Value(outcome.point.pressurePsia);
+    json.Key("hSuper").Value(outcome.point.hSuper);
+    json.Key("hSat").Value(outcome.point.hSat);
+    json.Key("vg").Value(outcome.point.vg);
+    json.EndObject();
+    common::ui::WriteOut(json.Text());
+  } else {
+    common::ui::WriteOut(common::RenderText(SteamReportDocument(outcome.point.results, unitSystem)));
+  }
+  return 0;
+}
+
+int Saturation(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.addOptions({
+      {QStringLiteral("temperature"), QStringLiteral("Find the saturation pressure at this temperature."), QStringLiteral("T")},
+      {QStringLiteral("temp-unit"), QStringLiteral("C or F (default)."), QStringLiteral("UNIT")},
+      {QStringLiteral("pressure"), QStringLiteral("Find the saturation temperature at this pressure."), QStringLiteral("P")},
+      {QStringLiteral("pressure-unit"), QStringLiteral("psig (default), psia, cmHg, MPa, bar, Nmm2 or atm."), QStringLiteral("UNIT")},
+      {QStringLiteral("json"), QStringLiteral("The held results as JSON.")},
+  });
+  if (std::optional<int> status = Parse(parser, arguments)) return *status;
+  const int tempUnit = Choice(parser, QStringLiteral("temp-unit"), {QStringLiteral("C"), QStringLiteral("F")}, kFahrenheit);
+  if (tempUnit < 0) return Fail(QStringLiteral("--temp-unit: '%1' is not C or F").arg(parser.value(QStringLiteral("temp-unit"))));
+  const QStringList pressureUnits{QStringLiteral("psig"), QStringLiteral("psia"), QStringLiteral("cmHg"), QStringLiteral("MPa"),
+                                  QStringLiteral("bar"), QStringLiteral("Nmm2"), QStringLiteral("atm")};
+  const int pressUnit = Choice(parser, QStringLiteral("pressure-unit"), pressureUnits, 0);
+  if (pressUnit < 0) {
+    return Fail(QStringLiteral("--pressure-unit: '%1' is not one of %2")
+                    .arg(parser.value(QStringLiteral("pressure-unit")), pressureUnits.join(QStringLiteral(", "))));
+  }
+  const bool byTemperature = parser.isSet(QStringLiteral("temperature"));
+  if (byTemperature == parser.isSet(QStringLiteral("pressure"))) {
+    return Fail(QStringLiteral("give either --temperature or --pressure"));
+  }
+
+  float satTempK = 0;
+  float satPressAtm = 0;
+  std::string text;
+  const std::string pressName(SatPressUnitName(pressUnit));
+  const std::string tempName(SatTempUnitName(tempUnit));
+  double value = 0;
+  if (byTemperature) {
+    if (std::optional<int> status = NumberOption(parser, QStringLiteral("temperature"), value)) return *status;
+    satTempK = TemperatureToKelvin(tempUnit, StoreSingle(value));
+    if (!KelvinInRange(satTempK)) return Fail(QString::fromStdString(std::string(KelvinRangeMessage())));
+    const PressureField field = SolvedPressureField(pressUnit, SaturationPressureAtm(satTempK));
+    satPressAtm = field.heldAtm;
+    text = "Saturation Pressure     " + field.text + " " + pressName + "\n" +
+           "Atmospheres (absolute)  " + common::Format(satPressAtm, "###,##0.00") + "\n";
+  } else {
+    if (std::optional<int> status = NumberOption(parser, QStringLiteral("pressure"), value)) return *status;
+    // The search starts from the atmospheres field, as the window fills it.
+    const std::optional<float> atm = PressureToAtm(pressUnit, StoreSingle(value));
+    const std::string atmText = common::Format(atm.value_or(0), "###,##0.00");
+    const std::optional<SaturationSearch> found = SaturationTemperatureSearch(SearchTargetFromText(atmText));
+    if (!found) return Fail(QString::fromStdString(std::string(SearchTargetMessage())));
+    satTempK = found->kelvin;
+    satPressAtm = found->lastPressure;
+    text = "Atmospheres (absolute)  " + atmText + "\n" + "Saturation Temperature  " +
+           common::Format(KelvinToTemperature(tempUnit, satTempK), "##0.00") + " " + tempName + "\n";
+  }
+
+  if (parser.isSet(QStringLiteral("json"))) {
+    common::JsonWriter json;
+    json.BeginObject();
+    json.Key("SatTempK").Value(satTempK);
+    json.Key("SatPressAtm").Value(satPressAtm);
+    json.EndObject();
+    common::ui::WriteOut(json.Text());
+  } else {
+    common::ui::WriteOut(text);
+  }
+  return 0;
+}
+
+}  // namespace
+
+QString CommandsHelp() {
+  return QStringLiteral(
+      "  calc --pressure ATM --steam-temp T --feed-temp T [--units btu|kcal|kj] [--json]\n"
+      "        the printed report as text, or every result as JSON; temperatures in\n"
+      "        deg F for btu, deg C otherwise (kcal is the default)\n"
+      "  saturation (--temperature T [--temp-unit C|F] |\n"
+      "              --pressure P [--pressure-unit psig|psia|cmHg|MPa|bar|Nmm2|atm]) [--json]\n"
+      "        the saturation pressure at a temperature, or the saturation temperature\n"
+      "        at a pressure (defaults: F and psig)\n");
+}
+
+int RunCommand(const QStringList& arguments) {
+  const QString command = arguments.value(0);
+  if (command == QLatin1String("calc")) return Calc(arguments);
+  if (command == QLatin1String("saturation")) return Saturation(arguments);
+  return Fail(QStringLiteral("unknown command '%1' (try --help)").arg(command));
+}
+
+}  // namespace steam::app

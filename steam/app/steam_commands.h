@@ -1,0 +1,14 @@
+#pragma once
+// The headless subcommands: "steam calc" and "steam saturation".
+
+#include <QStringList>
+
+namespace steam::app {
+
+// Runs one subcommand; arguments[0] is the subcommand. Returns the exit status.
+int RunCommand(const QStringList& arguments);
+
+// Usage text of the subcommands, for --help.
+QString CommandsHelp();
+
+}  // namespace steam::app
