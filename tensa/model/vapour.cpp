@@ -200,6 +200,16 @@ void PickCompound(Selection& selection, int compound) {
   selection.compoundPicked = true;
 }
 
+void ToggleCompoundMode(Selection& selection) {
+  selection.compoundMode = selection.compoundMode == 0 ? 1 : 0;
+  selection.compoundPicked = false;
+}
+
+void ClearRangeFlags(Selection& selection) {
+  selection.rangeFlags.fill(0);
+  selection.flaggedRows = 0;
+}
+
 bool UsesCompound(const Selection& selection) { return selection.compoundMode == 1 && selection.compoundPicked; }
 
 EquationRecord ActiveRecord(const Selection& selection) {
@@ -220,6 +230,10 @@ EquationRecord ActiveRecord(const Selection& selection) {
     active.maximum = record.maximum;
   }
   return active;
+}
+
+int PassBoilingUnit(int temperatureUnit) {
+  return temperatureUnit == kFahrenheit || temperatureUnit == kRankine ? kFahrenheit : kCelsius;
 }
 
 std::string BoilingPointText(const Selection& selection, int unit) {
@@ -248,9 +262,7 @@ Recalculation Recalculate(Selection& selection, const std::array<bool, kRowCount
   selection.pressureUnitName = std::string(unit->caption);
 
   Recalculation out;
-  // The calculation pass shows the boiling point in deg C for C and K, in deg F for F and R.
-  const int shownUnit =
-      selection.temperatureUnit == kFahrenheit || selection.temperatureUnit == kRankine ? kFahrenheit : kCelsius;
+  const int shownUnit = PassBoilingUnit(selection.temperatureUnit);
   out.boilingCaption = BoilingPointCaption(shownUnit);
   out.boilingText = BoilingPointText(selection, shownUnit);
 

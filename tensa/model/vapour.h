@@ -113,6 +113,12 @@ void PickElement(Selection& selection, int element);
 // Picks compound k of the selected element.
 void PickCompound(Selection& selection, int compound);
 
+// Flips between the element screen and the compound screen; on the compound
+// screen no compound is in use until one is picked.
+void ToggleCompoundMode(Selection& selection);
+// Resets every range flag (a change of temperature unit empties every row).
+void ClearRangeFlags(Selection& selection);
+
 // Whether the compound (rather than the element) is the record in use.
 bool UsesCompound(const Selection& selection);
 // The record in use as an equation: its form and range, and whether it has
@@ -125,6 +131,10 @@ struct EquationRecord {
   double minimum = 0, maximum = 0;
 };
 EquationRecord ActiveRecord(const Selection& selection);
+
+// The unit in which the calculation pass shows the boiling point: deg C for
+// C and K, deg F for F and R.
+int PassBoilingUnit(int temperatureUnit);
 
 // The boiling point text of the record in use in the unit ("####.#", or
 // "No Data" for an element without one, or when nothing is picked).
