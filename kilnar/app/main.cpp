@@ -1,11 +1,15 @@
-#include "kilnar/ui/program.h"
-
 #include "common/ui/app_main.h"
+#include "kilnar/app/commands.h"
+#include "kilnar/app/report_command.h"
+#include "kilnar/ui/program.h"
 
 namespace {
 
 int RunCommand(const QStringList& arguments) {
-  return common::ui::UsageError(QStringLiteral("kilnar"), QStringLiteral("'%1' is not available yet").arg(arguments.first()));
+  const QString& command = arguments.first();
+  if (command == QLatin1String("calc")) return kilnar::app::RunCalcCommand(arguments);
+  if (command == QLatin1String("batch")) return kilnar::app::RunBatchCommand(arguments);
+  return kilnar::app::RunReportCommand(arguments);
 }
 
 }  // namespace
@@ -13,7 +17,17 @@ int RunCommand(const QStringList& arguments) {
 int main(int argc, char** argv) {
   common::ui::AppDescription app;
   app.name = QStringLiteral("kilnar");
-  app.summary = QStringLiteral("Kilnar");
+  app.summary = QStringLiteral("Kilnar: ash fusion temperatures, slag viscosity and related ash properties.");
+  app.commandsHelp = QStringLiteral(
+      "  calc FILE.IN [--json] [--viscosity P] [--viscosity-temp T]\n"
+      "       [--heat-capacity-temp T] [--surface-tension-temp T]\n"
+      "                       run the ash calculation on a data file; the options are\n"
+      "                       the entries of the result windows, as typed there\n"
+      "  report FILE.IN [--section reid|varkel|weingartner|seggaini|all] [--pdf OUT.pdf]\n"
+      "       [same entry options]\n"
+      "                       the printed report as text on stdout, or as a PDF\n"
+      "  batch FILE.IN... [--csv]\n"
+      "                       one row of key results per file\n");
   app.commands = QStringList{"calc", "report", "batch"};
   app.startWindows = &kilnar::ui::StartProgram;
   app.runCommand = &RunCommand;
