@@ -54,8 +54,8 @@ constexpr std::string_view kConverterCaptions[kConverterUnitCount] = {
 
 int ClampUnitSystem(int unitSystem) { return unitSystem >= 0 && unitSystem <= 2 ? unitSystem : kEnglish; }
 
-// The saturation enthalpy is the mean of the steam-enthalpy equation and the
-// table row, corrected by pressure band.
+}  // namespace
+
 double CorrectSaturationEnthalpy(double hSat, double x) {
   if (x > 800 && x < 1450) return (hSat + 1.72378) - 0.003113571 * x;
   if (x >= 1450 && x < 1750) return hSat - 2.74;
@@ -67,6 +67,8 @@ double CorrectSaturationEnthalpy(double hSat, double x) {
   if (x >= 3200) return hSat - 46;
   return hSat;
 }
+
+namespace {
 
 bool AllFinite(const SteamPoint& point) {
   for (float r : point.results) {
@@ -123,9 +125,11 @@ float SteamEnthalpy(float tf, float pf) {
   const double psi = (0.00016246 * k + 0.63296) * k + 775.596 + 47.3635 * (0.43429448 * std::log(k));
   const double w = common::AsSingle(2 * k2);
   const double q = b0 * p * p / w;
-  float h = StoreSingle(psi + 0.043557 * (b1 * p + q * (b0 * (g + 2 * h2 * q) - h1)));
+  return HighTemperatureCorrection(StoreSingle(psi + 0.043557 * (b1 * p + q * (b0 * (g + 2 * h2 * q) - h1))), tf);
+}
 
-  // High-temperature corrections, in this order.
+float HighTemperatureCorrection(float h, float tf) {
+  const double t = tf;
   if (t > 500 && t < 2700) h = StoreSingle(h + std::pow(t / 100, 4.022753) * 0.0007877102);
   if (t >= 2700 && t < 3200) h = StoreSingle(h + std::exp(0.0019738 * t) * 0.210707);
   if (t >= 3000 && t < 3200) h = StoreSingle((h + 2.0) - (t / 100 - 30) * 5);

@@ -100,6 +100,12 @@ float LiquidEnthalpy(float t, float p);
 // Enthalpy of steam at t deg F and p atm, Btu/lb.
 float SteamEnthalpy(float t, float p);
 
+// The corrections of the steam enthalpy h at t deg F above 500 deg F, applied in order.
+float HighTemperatureCorrection(float h, float t);
+// The saturation enthalpy (mean of the steam-enthalpy equation and the table
+// row) corrected by the pressure band of x psia.
+double CorrectSaturationEnthalpy(double hSat, double x);
+
 // Runs the whole calculation without checking its inputs: entries that the
 // correlations cannot take give non-finite values here.
 SteamPoint CalculateSteamPropertiesUnchecked(const SteamInputs& inputs);
