@@ -6,7 +6,6 @@
 #include "common/runtime/format.h"
 #include "common/runtime/json_writer.h"
 #include "common/runtime/val.h"
-#include "common/ui/app_main.h"
 #include "tensa/model/table.h"
 #include "tensa/model/vapour.h"
 
@@ -16,13 +15,13 @@ namespace {
 
 namespace model = tensa::model;
 
-const QString kProgram = QStringLiteral("tensa");
+CommandOutput Fail(const QString& message) { return CommandOutput{2, {}, message}; }
 
-int Fail(const QString& message) { return common::ui::UsageError(kProgram, message); }
+CommandOutput Done(std::string text) { return CommandOutput{0, std::move(text), {}}; }
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-int RunList(const QStringList& arguments) {
+CommandOutput RunList(const QStringList& arguments) {
   if (arguments.size() > 1) return Fail(QStringLiteral("'list' takes no arguments"));
   std::string out;
   for (int n = 0; n < model::ElementCount(); ++n) {
@@ -33,8 +32,7 @@ int RunList(const QStringList& arguments) {
              ")\n";
     }
   }
-  common::ui::WriteOut(out);
-  return 0;
+  return Done(out);
 }
 
 // Puts the options first and the positional values after "--", so that a
@@ -102,7 +100,7 @@ std::string PaddedTo(std::string text, std::size_t width) {
   return text;
 }
 
-int RunCalc(const QStringList& arguments) {
+CommandOutput RunCalc(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption compoundOption(QStringLiteral("compound"), QStringLiteral("compound number or name"),
@@ -175,8 +173,7 @@ int RunCalc(const QStringList& arguments) {
       json.EndObject();
     }
     json.EndArray().EndObject();
-    common::ui::WriteOut(json.Text());
-    return 0;
+    return Done(json.Text());
   }
 
   std::string out = name + " (" + symbol + ")\n";
@@ -193,8 +190,7 @@ int RunCalc(const QStringList& arguments) {
     while (!line.empty() && line.back() == ' ') line.pop_back();
     out += line + '\n';
   }
-  common::ui::WriteOut(out);
-  return 0;
+  return Done(out);
 }
 
 }  // namespace
@@ -208,7 +204,7 @@ QString CommandsHelp() {
       "                                     are numbers or names; temperatures in the given unit\n");
 }
 
-int RunCommand(const QStringList& arguments) {
+CommandOutput RunCommand(const QStringList& arguments) {
   if (arguments.first() == QLatin1String("list")) return RunList(arguments);
   return RunCalc(arguments);
 }

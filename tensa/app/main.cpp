@@ -2,6 +2,17 @@
 #include "tensa/app/commands.h"
 #include "tensa/ui/program.h"
 
+namespace {
+
+int RunCommand(const QStringList& arguments) {
+  const tensa::app::CommandOutput output = tensa::app::RunCommand(arguments);
+  if (output.status != 0) return common::ui::UsageError(QStringLiteral("tensa"), output.error);
+  common::ui::WriteOut(output.text);
+  return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   common::ui::AppDescription app;
   app.name = QStringLiteral("tensa");
@@ -9,6 +20,6 @@ int main(int argc, char** argv) {
   app.commandsHelp = tensa::app::CommandsHelp();
   app.commands = QStringList{"list", "calc"};
   app.startWindows = &tensa::ui::StartProgram;
-  app.runCommand = &tensa::app::RunCommand;
+  app.runCommand = &RunCommand;
   return common::ui::RunMain(argc, argv, app);
 }
