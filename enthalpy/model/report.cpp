@@ -11,6 +11,17 @@ void BlankLines(common::LinePrinter& p, int count) {
   for (int k = 0; k < count; ++k) p.EndLine();
 }
 
+// A caption, then a field's text formatted again at one column and its unit at another.
+void ValueLine(common::LinePrinter& p, std::string_view caption, int valueColumn, const std::string& field,
+               std::string_view pattern, int unitColumn, std::string_view unit) {
+  p.Text(caption);
+  p.Tab(valueColumn);
+  p.Text(common::FormatText(field, pattern));
+  p.Tab(unitColumn);
+  p.Text(unit);
+  p.EndLine();
+}
+
 }  // namespace
 
 void PrintReport(common::LinePrinter& p, const ReportFields& f) {
@@ -57,14 +68,8 @@ void PrintReport(common::LinePrinter& p, const ReportFields& f) {
   BlankLines(p, 2);
 
   const auto totalLine = [&](float temperature, const std::string& enthalpy) {
-    p.Text("  Total Enthalpy at ");
-    p.Text(common::Format(temperature, "##,###.#"));
-    p.Text(" is: ");
-    p.Tab(35);
-    p.Text(common::FormatText(enthalpy, "###,###,###.#"));
-    p.Tab(50);
-    p.Text(energy);
-    p.EndLine();
+    const std::string caption = "  Total Enthalpy at " + common::Format(temperature, "##,###.#") + " is: ";
+    ValueLine(p, caption, 35, enthalpy, "###,###,###.#", 50, energy);
   };
   totalLine(f.lowerTemp, f.enthalpyLower);
   p.EndLine();
@@ -76,25 +81,13 @@ void PrintReport(common::LinePrinter& p, const ReportFields& f) {
   p.Text(kGasTable[f.compoundIndex].displayName);
   p.EndLine();
   BlankLines(p, 2);
-  p.Text("  Enthalpy Content of the Compound of Interest is: ");
-  p.Tab(55);
-  p.Text(common::FormatText(f.enthalpyCompound, "###,###,###.#"));
-  p.Tab(65);
-  p.Text(energy);
+  ValueLine(p, "  Enthalpy Content of the Compound of Interest is: ", 55, f.enthalpyCompound, "###,###,###.#", 65,
+            energy);
   p.EndLine();
-  p.EndLine();
-  p.Text("  The Mean Specific Heat of the Mixture is:");
-  p.Tab(45);
-  p.Text(common::FormatText(f.meanCpMixture, "##.##0"));
-  p.Tab(52);
-  p.Text(english ? "Btu/Lb Mol-Deg F" : "Kcal/Kg Mol-Deg C");
-  p.EndLine();
-  p.Text("  The Mean Specific Heat of the Compound of Interest is:");
-  p.Tab(58);
-  p.Text(common::FormatText(f.meanCpCompound, "##.##0"));
-  p.Tab(65);
-  p.Text(english ? " Btu/Lb Mol-Deg F" : " Kcal/KgMol-Deg C");
-  p.EndLine();
+  ValueLine(p, "  The Mean Specific Heat of the Mixture is:", 45, f.meanCpMixture, "##.##0", 52,
+            english ? "Btu/Lb Mol-Deg F" : "Kcal/Kg Mol-Deg C");
+  ValueLine(p, "  The Mean Specific Heat of the Compound of Interest is:", 58, f.meanCpCompound, "##.##0", 65,
+            english ? " Btu/Lb Mol-Deg F" : " Kcal/KgMol-Deg C");
   BlankLines(p, 2);
   p.Tab(30);
   p.Text("");
