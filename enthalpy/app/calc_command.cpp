@@ -137,7 +137,7 @@ int RunCalc(const QStringList& arguments) {
   parser.addPositionalArgument(QStringLiteral("GAS=MOLS"), QStringLiteral("Amount of a gas in kg mol or lb mol."));
   if (!parser.parse(arguments)) return Usage(parser.errorText());
   if (parser.isSet(help)) {
-    common::ui::WriteOut(QStringLiteral("Usage: enthalpy\n") + QString::fromLatin1(kCalcHelp));
+    common::ui::WriteOut(QStringLiteral("Usage: enthalpy ") + QString::fromLatin1(kCalcHelp).mid(2));
     return 0;
   }
 
