@@ -8,6 +8,7 @@
 
 #include "common/runtime/format.h"
 #include "common/runtime/json_writer.h"
+#include "kilnar/model/ash_fields.h"
 
 namespace kilnar::app {
 
@@ -15,112 +16,15 @@ namespace {
 
 using model::AshState;
 
-// Where a temperature unit depends on the chosen unit system.
-constexpr std::string_view kDisplayUnit = "display unit";
-
-struct Field {
-  std::string_view name;
-  std::string_view unit;
-  std::span<const float> (*values)(const AshState&);
-  bool array = false;
-};
-
-template <auto Member>
-std::span<const float> One(const AshState& s) {
-  return {&(s.*Member), 1};
-}
-template <auto Member>
-std::span<const float> All(const AshState& s) {
-  return {(s.*Member).data(), (s.*Member).size()};
-}
-// Arrays that keep element 0 unused.
-template <auto Member>
-std::span<const float> FromOne(const AshState& s) {
-  return std::span<const float>((s.*Member).data(), (s.*Member).size()).subspan(1);
-}
-template <int Base>
-std::span<const float> SeggainiBase(const AshState& s) {
-  return {s.SeggainiResult[Base].data(), s.SeggainiResult[Base].size()};
-}
-
-// Every held result, in the order of the calculation.
-const std::vector<Field>& Fields() {
-  static const std::vector<Field> fields = {
-      {"HeatContentBtu", "Btu/lb", One<&AshState::HeatContentBtu>},
-      {"SulfurDry", "% dry", One<&AshState::SulfurDry>},
-      {"EnteredViscosity", "poise", One<&AshState::EnteredViscosity>},
-      {"EnteredTemperature", kDisplayUnit, One<&AshState::EnteredTemperature>},
-      {"HeatCapacityTemp", "deg F", One<&AshState::HeatCapacityTemp>},
-      {"SurfaceTensionTemp", "as typed", One<&AshState::SurfaceTensionTemp>},
-      {"ProximateNorm", "%", All<&AshState::ProximateNorm>, true},
-      {"InputNorm", "%", All<&AshState::InputNorm>, true},
-      {"OxideMass", "proportion", All<&AshState::OxideMass>, true},
-      {"OxideWtPct", "fraction", All<&AshState::OxideWtPct>, true},
-      {"OxideWtPct7", "%", All<&AshState::OxideWtPct7>, true},
-      {"OxideWtPct5", "%", All<&AshState::OxideWtPct5>, true},
-      {"WtPctFe3Basis", "%", All<&AshState::WtPctFe3Basis>, true},
-      {"MolPctFe3Basis", "fraction", All<&AshState::MolPctFe3Basis>, true},
-      {"WtPctAsFeO", "%", All<&AshState::WtPctAsFeO>, true},
-      {"MolPctAsFeO", "%", All<&AshState::MolPctAsFeO>, true},
-      {"WtPctAsFe2O3", "%", All<&AshState::WtPctAsFe2O3>, true},
-      {"MolPctAsFe2O3", "fraction", All<&AshState::MolPctAsFe2O3>, true},
-      {"RcSiO2", "%", One<&AshState::RcSiO2>},
-      {"RcAl2O3", "%", One<&AshState::RcAl2O3>},
-      {"RcTiO2", "%", One<&AshState::RcTiO2>},
-      {"RcFe2O3", "%", One<&AshState::RcFe2O3>},
-      {"RcCaO", "%", One<&AshState::RcCaO>},
-      {"RcMgO", "%", One<&AshState::RcMgO>},
-      {"RcNa2O", "%", One<&AshState::RcNa2O>},
-      {"RcK2O", "%", One<&AshState::RcK2O>},
-      {"RcP2O5", "%", One<&AshState::RcP2O5>},
-      {"SilicaPercentage", "%", One<&AshState::SilicaPercentage>},
-      {"SilicaAluminaRatio", "ratio", One<&AshState::SilicaAluminaRatio>},
-      {"BaseContent", "%", One<&AshState::BaseContent>},
-      {"TcvF", "deg F", One<&AshState::TcvF>},
-      {"TcvFInt", "deg F", One<&AshState::TcvFInt>},
-      {"BaseSum", "Varkel base, %", One<&AshState::BaseSum>},
-      {"AcidSum", "Varkel SiO2/Al2O3 ratio", One<&AshState::AcidSum>},
-      {"BaseAcidRatio", "ratio", One<&AshState::BaseAcidRatio>},
-      {"SlaggingFactor", "RS", One<&AshState::SlaggingFactor>},
-      {"FoulingFactor", "RF", One<&AshState::FoulingFactor>},
-      {"Na2OEquivalent", "%", One<&AshState::Na2OEquivalent>},
-      {"LnViscosity2600", "ln poise", One<&AshState::LnViscosity2600>},
-      {"Viscosity2600", "poise", One<&AshState::Viscosity2600>},
-      {"AshPerMillionBtu", "lb/MMBtu", One<&AshState::AshPerMillionBtu>},
-      {"SO2Emission", "lb/MMBtu", One<&AshState::SO2Emission>},
-      {"SO2RemainingPct", "%", One<&AshState::SO2RemainingPct>},
-      {"SO2RemainingRounded", "%", One<&AshState::SO2RemainingRounded>},
-      {"SO2CapturedPct", "%", One<&AshState::SO2CapturedPct>},
-      {"SO2AfterCapture", "lb/MMBtu", One<&AshState::SO2AfterCapture>},
-      {"ViscosityTable", "poise at 2700..2000 deg F", FromOne<&AshState::ViscosityTable>, true},
-      {"ViscosityIntercept", "", One<&AshState::ViscosityIntercept>},
-      {"TempAtViscosity", "deg F", One<&AshState::TempAtViscosity>},
-      {"TempAtViscosityInt", "deg F", One<&AshState::TempAtViscosityInt>},
-      {"WrFusionA", "deg F", All<&AshState::WrFusionA>, true},
-      {"WrFusionB", "deg F", All<&AshState::WrFusionB>, true},
-      {"WrDisplayA", kDisplayUnit, All<&AshState::WrDisplayA>, true},
-      {"WrDisplayB", kDisplayUnit, All<&AshState::WrDisplayB>, true},
-      {"SurfaceTensionRef", "dyne/cm", One<&AshState::SurfaceTensionRef>},
-      {"VarkelViscosity2600", "poise", One<&AshState::VarkelViscosity2600>},
-      {"VarkelTcv", "deg C", One<&AshState::VarkelTcv>},
-      {"VarkelPhosphorusTcv", "deg C", One<&AshState::VarkelPhosphorusTcv>},
-      {"ViscosityTerm", "", One<&AshState::ViscosityTerm>},
-      {"MeanHeatCapacity", "Btu/lb deg F", One<&AshState::MeanHeatCapacity>},
-      {"SeggainiSilicaRatio", "ratio", One<&AshState::SeggainiSilicaRatio>},
-      {"SeggainiBaseRatio", "ratio", One<&AshState::SeggainiBaseRatio>},
-      {"SeggainiAcids", "fraction", One<&AshState::SeggainiAcids>},
-      {"SeggainiBases", "fraction", One<&AshState::SeggainiBases>},
-      {"SeggainiAlumSilica", "ratio", One<&AshState::SeggainiAlumSilica>},
-  };
-  return fields;
-}
+using model::ResultField;
+using model::ResultFields;
 
 std::string Shown(float value, std::string_view missing) {
   return model::IsAvailable(value) ? common::PlainText(value) : std::string(missing);
 }
 
 std::string UnitText(std::string_view unit, const AshState& state) {
-  if (unit != kDisplayUnit) return std::string(unit);
+  if (unit != model::kDisplayUnit) return std::string(unit);
   return state.UnitSystem == model::kMetricUnits ? "deg C" : "deg F";
 }
 
@@ -186,41 +90,42 @@ std::string AshJson(const AshState& state) {
   json.Key("UnitName").Value(state.UnitName);
   json.Key("AshSourceName").Value(state.AshSourceName);
   json.Key("InputValues").Array(state.InputValues);
-  for (const Field& field : Fields()) {
-    const std::span<const float> values = field.values(state);
-    json.Key(field.name);
-    if (field.array) {
+  for (const ResultField& field : ResultFields()) {
+    const std::span<const float> values = field.Of(state);
+    if (field.name == "SeggainiResult1") {
+      // Both data bases under one key: coal and biomass, then coal only.
+      json.Key("SeggainiResult").BeginArray();
       json.Array(values.data(), values.size());
+      json.Array(state.SeggainiResult[1]);
+      json.EndArray();
+    } else if (field.name == "SeggainiResult2") {
+      continue;
+    } else if (field.array) {
+      json.Key(field.name).Array(values.data(), values.size());
     } else {
-      json.Value(values[0]);
+      json.Key(field.name).Value(values[0]);
     }
   }
-  json.Key("SeggainiResult").BeginArray();
-  json.Array(SeggainiBase<0>(state).data(), model::kSeggainiResultsPerBase);
-  json.Array(SeggainiBase<1>(state).data(), model::kSeggainiResultsPerBase);
-  json.EndArray();
-  json.Key("SeggainiTerms").Array(FromOne<&AshState::SeggainiTerms>(state).data(), model::kSeggainiTermCount);
   json.EndObject();
   return json.Text();
 }
 
 std::string AshSummary(const AshState& state) {
   std::string out;
-  auto line = [&](std::string_view name, std::span<const float> values, std::string_view unit) {
-    char head[40];
+  auto line = [&](std::string_view name, std::string_view text) {
+    char head[32];
     std::snprintf(head, sizeof head, "%-22.*s", static_cast<int>(name.size()), name.data());
-    out += head;
-    for (float value : values) out += ' ' + Shown(value, "not available");
-    if (!unit.empty()) out += "  " + std::string(unit);
-    out += '\n';
+    out += head + std::string(text) + '\n';
   };
-  out += "Ash source             " + (state.AshSourceName.empty() ? std::string("not chosen") : state.AshSourceName) +
-         '\n';
-  out += "Units                  " + std::string(state.UnitSystem == model::kMetricUnits ? "metric" : "English") +
-         '\n';
-  for (const Field& field : Fields()) line(field.name, field.values(state), UnitText(field.unit, state));
-  line("SeggainiResult coal and biomass (IDT ST HT FT Tcv)", SeggainiBase<0>(state), "deg C");
-  line("SeggainiResult coal only (IDT ST HT FT Tcv)", SeggainiBase<1>(state), "deg C");
+  line("AshSourceName", state.AshSourceName.empty() ? std::string_view("not chosen") : state.AshSourceName);
+  line("UnitSystem", state.UnitSystem == model::kMetricUnits ? "metric" : "English");
+  for (const ResultField& field : ResultFields()) {
+    std::string text;
+    for (float value : field.Of(state)) text += (text.empty() ? "" : " ") + Shown(value, "not available");
+    const std::string unit = UnitText(field.unit, state);
+    if (!unit.empty()) text += "  " + unit;
+    line(field.name, text);
+  }
   return out;
 }
 

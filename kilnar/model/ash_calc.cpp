@@ -6,6 +6,7 @@
 #include "common/runtime/format.h"
 #include "common/runtime/single.h"
 #include "common/runtime/val.h"
+#include "kilnar/model/ash_fields.h"
 #include "kilnar/model/ash_tables.h"
 
 namespace kilnar::model {
@@ -45,25 +46,10 @@ bool NormaliseValues(int n, const float* source, float* target) {
   return true;
 }
 
-// Any value that overflowed to infinity is not available either.
-void Settle(float& value) {
-  if (std::isinf(value)) value = kNotAvailable;
-}
-template <std::size_t N>
-void Settle(std::array<float, N>& values) {
-  for (float& value : values) Settle(value);
-}
-
-// Part 1: the bases. Returns the dry-basis ash.
+// The normalised bases, in order. Returns the dry-basis ash.
 double BuildBases(AshState& s) {
   NormaliseValues(3, s.ProximateInput.data(), s.ProximateNorm.data());
-  double dryAsh = 0;  // undefined dry ash counts as 0 where it is used
-  if (s.ProximateInput[0] <= 0) {
-    dryAsh = s.ProximateNorm[3];
-  } else if (s.ProximateNorm[0] != 100.0f) {
-    dryAsh = common::AsSingle(static_cast<double>(s.ProximateNorm[3]) * 100 / (100 - static_cast<double>(s.ProximateNorm[0])));
-  }
-  if (!std::isfinite(dryAsh)) dryAsh = 0;
+  const double dryAsh = DryAsh(s.ProximateInput, s.ProximateNorm);
 
   Analysis typed{};
   for (int i = 0; i < kConstituentCount; ++i) typed[i] = s.InputValues[i];
@@ -332,35 +318,26 @@ void MeanHeatCapacity(AshState& s) {
   s.MeanHeatCapacity = span != 0 ? StoreSingle(h * (1 / span)) : kNotAvailable;
 }
 
-// Everything the calculation writes, so that no overflow is left behind.
+// Nothing the calculation leaves behind is infinite: an overflow is not available.
 void SettleResults(AshState& s) {
-  for (Analysis* basis : {&s.InputNorm, &s.OxideMass, &s.OxideWtPct, &s.OxideWtPct7, &s.OxideWtPct5,
-                          &s.WtPctFe3Basis, &s.MolPctFe3Basis, &s.WtPctAsFeO, &s.MolPctAsFeO, &s.WtPctAsFe2O3,
-                          &s.MolPctAsFe2O3}) {
-    Settle(*basis);
-  }
-  Settle(s.ProximateNorm);
-  Settle(s.ViscosityTable);
-  Settle(s.WrFusionA);
-  Settle(s.WrFusionB);
-  Settle(s.WrDisplayA);
-  Settle(s.WrDisplayB);
-  Settle(s.SeggainiTerms);
-  for (auto& base : s.SeggainiResult) Settle(base);
-  for (float* value :
-       {&s.HeatContentBtu, &s.RcSiO2, &s.RcAl2O3, &s.RcTiO2, &s.RcFe2O3, &s.RcCaO, &s.RcMgO, &s.RcNa2O, &s.RcK2O,
-        &s.RcP2O5, &s.SilicaPercentage, &s.SilicaAluminaRatio, &s.BaseContent, &s.TcvF, &s.TcvFInt, &s.BaseSum,
-        &s.AcidSum, &s.BaseAcidRatio, &s.SlaggingFactor, &s.FoulingFactor, &s.Na2OEquivalent, &s.LnViscosity2600,
-        &s.Viscosity2600, &s.AshPerMillionBtu, &s.SO2Emission, &s.SO2RemainingPct, &s.SO2RemainingRounded,
-        &s.SO2CapturedPct, &s.SO2AfterCapture, &s.ViscosityIntercept, &s.TempAtViscosity, &s.TempAtViscosityInt,
-        &s.SurfaceTensionRef, &s.VarkelViscosity2600, &s.VarkelTcv, &s.VarkelPhosphorusTcv, &s.ViscosityTerm,
-        &s.MeanHeatCapacity, &s.SeggainiSilicaRatio, &s.SeggainiBaseRatio, &s.SeggainiAcids, &s.SeggainiBases,
-        &s.SeggainiAlumSilica}) {
-    Settle(*value);
+  for (const ResultField& field : ResultFields()) {
+    for (float& value : field.values(s)) {
+      if (std::isinf(value)) value = kNotAvailable;
+    }
   }
 }
 
 }  // namespace
+
+double DryAsh(const std::array<float, 4>& proximateInput, const std::array<float, 4>& proximateNorm) {
+  double dryAsh = 0;
+  if (proximateInput[0] <= 0) {
+    dryAsh = proximateNorm[3];
+  } else if (proximateNorm[0] != 100.0f) {
+    dryAsh = common::AsSingle(static_cast<double>(proximateNorm[3]) * 100 / (100 - static_cast<double>(proximateNorm[0])));
+  }
+  return std::isfinite(dryAsh) ? dryAsh : 0;
+}
 
 bool Normalise(int n, const Analysis& source, Analysis& target) {
   return NormaliseValues(n, source.data(), target.data());
@@ -517,7 +494,7 @@ void CalculateSeggaini(AshState& s) {
     t[49] = StoreSingle(std::exp(static_cast<double>(A) + S));
     t[50] = 1;
     for (int i = 1; i <= kSeggainiTermCount; ++i) {
-      if (!std::isfinite(t[i])) t[i] = kNotAvailable;
+      if (std::isinf(t[i])) t[i] = kNotAvailable;
     }
 
     for (int j = 1; j <= kSeggainiResultsPerBase; ++j) {

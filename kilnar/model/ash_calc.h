@@ -24,6 +24,12 @@ void ElementwiseOp(int mode, int n, const Analysis& a, const Analysis& b, Analys
 inline double ToFahrenheit(float x) { return static_cast<double>(x) * 1.8 + 32; }
 inline double ToCelsius(float x) { return (static_cast<double>(x) - 32) / 1.8; }
 
+// The dry-basis ash, percent, from the proximate analysis as typed and as
+// normalised (ProximateNorm): the normalised ash when no moisture was typed,
+// else the ash over the dry share. 0 where it is undefined (all moisture, or
+// a proximate analysis that is not available).
+double DryAsh(const std::array<float, 4>& proximateInput, const std::array<float, 4>& proximateNorm);
+
 // Zeroes every derived basis, ProximateNorm, every result, HeatContentBtu and
 // SulfurDry; leaves the typed inputs and the window entries alone.
 void ResetResults(AshState& state);

@@ -19,10 +19,6 @@ namespace kilnar::model {
 // total's text, and the sum is written back as the shortest text of a double.
 std::string RunningTotalText(std::span<const std::string> fieldTexts);
 
-// Row captions of the mineral analysis for an input basis (0 element weight,
-// 1 oxide weight percent, 2 mol percent oxide); SO3 in the last row of all three.
-const std::array<std::string, 11>& ConstituentCaptions(int analysisType);
-
 // ------------------------------------------ Reid/Cohen and Reid/Cohen/Varkel
 
 // Captions written once when the window opens (they stay until it is reloaded).
@@ -49,7 +45,9 @@ struct ReidDisplay {
   std::string tableHeading;       // Label9(14)
   std::string so2Caption;         // Label9(11)
   std::string so2Unit;            // Label9(13)
-  std::string captureSentence;    // Label9(12)
+  // Label9(12); empty when the SO2 left in the flue gas is not available, and
+  // the label then keeps what it shows.
+  std::string captureSentence;
   // Reid/Cohen/Varkel only:
   std::string calciumPhosphorusRatio;  // Text2(15)
   bool limeNoteVisible = false;        // Label9(25)
@@ -107,8 +105,10 @@ WeingartnerDisplay DisplayWeingartner(const AshState& state, bool surfaceTension
 // Text7 alone: the viscosity at the entered temperature, or the entry prompt.
 std::string WeingartnerViscosityText(const AshState& state);
 
-// The surface tension at the entered temperature (dyne/cm), the temperature
-// term applied to the held sum; English units read the held temperature as deg C.
+// The surface tension (dyne/cm) at the entered temperature: the held sum less
+// 0.017 per deg C. The correlation works in deg C, so in English units the
+// entered temperature (deg F, as the field's unit caption says) is converted
+// to deg C first.
 double SurfaceTensionAt(const AshState& state);
 
 // ---------------------------------------------------------------- Seggaini
