@@ -267,7 +267,10 @@ void MainWindow::BuildControls() {
   page->addWidget(resultPanel);
 
   for (QLineEdit* field : {text1_, text3_, text27_, text28_, text26_, text5_, text6_, text8_, text7_}) field->setMaximumWidth(110);
-  for (const ResultRow& row : results_) row.field->setMaximumWidth(100);
+  for (const ResultRow& row : results_) {
+    row.field->setFixedWidth(90);
+    row.field->setAlignment(Qt::AlignRight);
+  }
 
   connect(text1_, &QLineEdit::textChanged, this, &MainWindow::Convert);
   connect(text26_, &QLineEdit::textChanged, this, [this] {

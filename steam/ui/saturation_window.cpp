@@ -84,6 +84,9 @@ void SaturationWindow::BuildControls() {
   commands->addWidget(findTemperature, 2, 0);
   commands->addWidget(NewLabel(Indexed("Label3", 1), QStringLiteral("from Pressure"), this), 2, 1);
   commands->setColumnStretch(1, 1);
+  const int commandWidth = qMax(findPressure->sizeHint().width(), findTemperature->sizeHint().width());
+  findPressure->setFixedWidth(commandWidth);
+  findTemperature->setFixedWidth(commandWidth);
   connect(findPressure, &QPushButton::clicked, this, &SaturationWindow::FindPressure);
   connect(findTemperature, &QPushButton::clicked, this, &SaturationWindow::FindTemperature);
 
