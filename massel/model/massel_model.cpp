@@ -1,6 +1,7 @@
 #include "massel/model/massel_model.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "common/runtime/format.h"
@@ -41,6 +42,36 @@ std::int16_t DigitsValue(int first, int second = kNone) {
 
 std::string FormatRow(double value) { return common::Format(value, kRowPattern); }
 
+// The number a contribution or share text shows. For the texts that Format
+// writes through the row pattern (digits, one point, a leading minus, or
+// nothing) this is exactly what Val reads, without Val's general clean-up.
+// Any other text (typed into the field by hand) goes through Val.
+double ShownNumber(const std::string& text) {
+  const char* end = text.data() + text.size();
+  double value = 0;
+  const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+  if (error == std::errc() && stop == end && std::isfinite(value)) return value;
+  return common::Val(text);
+}
+
+// Symbols in byte order with their table index, for a binary search. Every
+// symbol is distinct, so this finds the same entry as a search from index 0 up.
+struct SymbolIndex {
+  std::string_view symbol;
+  std::int16_t index;
+};
+
+constexpr std::array<SymbolIndex, kElementCount> MakeSymbolIndex() {
+  std::array<SymbolIndex, kElementCount> index{};
+  for (int i = 0; i < kElementCount; ++i) {
+    index[static_cast<size_t>(i)] = {kElementTable[static_cast<size_t>(i)].symbol, static_cast<std::int16_t>(i)};
+  }
+  std::sort(index.begin(), index.end(), [](const SymbolIndex& a, const SymbolIndex& b) { return a.symbol < b.symbol; });
+  return index;
+}
+
+constexpr std::array<SymbolIndex, kElementCount> kSymbolIndex = MakeSymbolIndex();
+
 void EmptyRow(ResultRow& row) {
   row.name.clear();
   row.count.clear();
@@ -51,10 +82,9 @@ void EmptyRow(ResultRow& row) {
 }  // namespace
 
 int FindSymbol(std::string_view symbol) {
-  for (int i = 0; i < kElementCount; ++i) {
-    if (kElementTable[static_cast<size_t>(i)].symbol == symbol) return i;
-  }
-  return -1;
+  const auto* found = std::lower_bound(kSymbolIndex.begin(), kSymbolIndex.end(), symbol,
+                                       [](const SymbolIndex& entry, std::string_view key) { return entry.symbol < key; });
+  return found != kSymbolIndex.end() && found->symbol == symbol ? found->index : -1;
 }
 
 int ParseFormula(std::string_view formula, ParsedSymbol* out, int limit, bool& more) {
@@ -129,7 +159,7 @@ void CalculateFromList(MasselState& state) {
   if (state.molecularTotal == 0) return;
   for (ResultRow& row : state.rows) {
     // Shares come from the contributions as shown and the unrounded total.
-    const double share = common::Val(row.contribution) / state.molecularTotal * 100;
+    const double share = ShownNumber(row.contribution) / state.molecularTotal * 100;
     row.share = share != 0 ? FormatRow(share) : std::string();
   }
 }
@@ -213,8 +243,9 @@ FormulaOutcome CalculateFromFormula(MasselState& state, std::string_view formula
     const Element& element = kElementTable[static_cast<size_t>(elements[static_cast<size_t>(r)])];
     state.formulaRowElement[static_cast<size_t>(r)] = elements[static_cast<size_t>(r)];
     row.name = element.name;
-    row.count = std::to_string(symbols[static_cast<size_t>(r)].count);
-    const double c = common::Val(row.count) * element.weight;
+    const std::int16_t count = symbols[static_cast<size_t>(r)].count;
+    row.count = std::to_string(count);  // plain digits, which read back as `count`
+    const double c = count * element.weight;
     if (c != 0) row.contribution = FormatRow(c);
     state.molecularTotal += c;
   }
@@ -222,7 +253,7 @@ FormulaOutcome CalculateFromFormula(MasselState& state, std::string_view formula
   if (state.molecularTotal != 0) {
     for (int r = 0; r < count; ++r) {
       ResultRow& row = state.rows[static_cast<size_t>(r)];
-      row.share = FormatRow(common::Val(row.contribution) / state.molecularTotal * 100);
+      row.share = FormatRow(ShownNumber(row.contribution) / state.molecularTotal * 100);
     }
   }
   return outcome;

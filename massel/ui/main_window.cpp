@@ -111,7 +111,10 @@ void MainWindow::BuildControls() {
   check1_ = new WrappedCheckBox(QStringLiteral("Enter Elements and Number of Atoms in Molecule from List"), central);
   check1_->setObjectName(QStringLiteral("Check1"));
   left->addWidget(check1_);
-  left->addWidget(NamedLabel(Indexed("Label1", 5), QStringLiteral("Element"), central));
+  auto* listHeading = NamedLabel(Indexed("Label1", 5), QStringLiteral("Element"), central);
+  listHeading->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  left->addSpacing(6);
+  left->addWidget(listHeading);
   list1_ = new QListWidget(central);
   list1_->setObjectName(QStringLiteral("List1"));
   for (const Element& element : kElementTable) list1_->addItem(QString::fromUtf8(element.name.data(), static_cast<qsizetype>(element.name.size())));

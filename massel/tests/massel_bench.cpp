@@ -1,0 +1,33 @@
+// Cost of one formula calculation: parse, look up, fill the rows, the total and the shares.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string_view>
+
+#include "massel/model/massel_model.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kFormulas{"H2O", "NaCl", "Fe2O3", "C6H12O6", "HHeLiBeBCNO"};
+
+void BM_CalculateFromFormula(benchmark::State& bench) {
+  const std::string_view formula = kFormulas[static_cast<std::size_t>(bench.range(0))];
+  massel::MasselState state;
+  state.formulaMode = true;
+  for (auto _ : bench) {
+    benchmark::DoNotOptimize(massel::CalculateFromFormula(state, formula));
+    benchmark::ClobberMemory();
+  }
+  bench.SetLabel(std::string(formula));
+}
+BENCHMARK(BM_CalculateFromFormula)->DenseRange(0, kFormulas.size() - 1);
+
+void BM_ParseFormula(benchmark::State& bench) {
+  massel::ParsedSymbol parsed[massel::kMaxParsedSymbols];
+  bool more = false;
+  for (auto _ : bench) benchmark::DoNotOptimize(massel::ParseFormula("C6H12O6", parsed, massel::kMaxParsedSymbols, more));
+}
+BENCHMARK(BM_ParseFormula);
+
+}  // namespace
