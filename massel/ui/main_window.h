@@ -30,6 +30,8 @@ class WrappedCheckBox : public QCheckBox {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // The whole box, both caption lines included, takes the click.
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
  private:
   QString ShownText() const;
