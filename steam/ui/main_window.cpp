@@ -417,7 +417,7 @@ void MainWindow::ExportReport() {
                                                   QStringLiteral("PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*"));
   if (path.isEmpty()) return;
   if (!common::ui::ExportPdf(SteamReportDocument(state_.results, state_.unitSystem), path)) {
-    common::ui::MsgBox(QStringLiteral("The PDF file could not be written:\n%1").arg(path),
+    common::ui::MsgBox(QStringLiteral("The PDF file could not be written."),
                        common::ui::kOkOnly | common::ui::kIconStop, QStringLiteral("Steam"));
   }
 }
