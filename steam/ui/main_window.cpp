@@ -16,7 +16,6 @@
 #include "common/runtime/format.h"
 #include "common/runtime/single.h"
 #include "common/runtime/val.h"
-#include "common/ui/about_box.h"
 #include "common/ui/controls.h"
 #include "common/ui/services.h"
 #include "steam/model/steam_report.h"
@@ -422,17 +421,6 @@ void MainWindow::ExportReport() {
   }
 }
 
-void MainWindow::ShowAbout() {
-  common::ui::AboutTexts texts;
-  texts.formName = QStringLiteral("Aboutbox");
-  texts.caption = QStringLiteral("About Steam");
-  texts.title = QStringLiteral("Steam Properties Calculator");
-  const QString gap(22, QLatin1Char(' '));
-  texts.version = gap + QStringLiteral("Version 2.0") + gap + QStringLiteral("June 5, 2009");
-  texts.description = QStringLiteral(
-      "STEAM generates estimates of a range of important steam properties at input conditions of pressure and temperature");
-  texts.icon = windowIcon();
-  common::ui::ShowAboutBox(texts);
-}
+void MainWindow::ShowAbout() { program_.ShowAboutBox(); }
 
 }  // namespace steam::ui

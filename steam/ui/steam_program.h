@@ -28,6 +28,8 @@ class SteamProgram {
   virtual MainWindow* ShowMainWindow() = 0;
   // Loads the saturated steam conditions window, which shows itself.
   virtual void ShowSaturationWindow() = 0;
+  // Opens the About box, not modal.
+  virtual void ShowAboutBox() = 0;
 };
 
 }  // namespace steam::ui
