@@ -2,7 +2,9 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <map>
 #include <memory>
 
@@ -35,9 +37,15 @@ const std::map<QString, int>& SectionNames() {
 // under a plain core application. Writes the PDF under a GUI application on
 // the offscreen platform, which needs no display, created for this one job.
 bool WritePdfHeadless(const common::PrintDocument& document, const QString& path) {
+  std::unique_ptr<QTemporaryDir> runtimeDir;
   std::unique_ptr<QGuiApplication> gui;
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The platform wants a private runtime directory and warns without one.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+      runtimeDir = std::make_unique<QTemporaryDir>();
+      if (runtimeDir->isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
+    }
     static int argc = 1;
     static char name[] = "kilnar";
     static char* argv[] = {name, nullptr};
