@@ -179,24 +179,26 @@ int RangeFlag(float t, double minimum, double maximum) {
   return t <= low || t >= high ? 1 : 0;
 }
 
-void PickElement(Selection& selection, int element) {
-  const ElementRecord& record = Element(element);
-  selection.element = element;
+// Copies a picked record's coefficients; its source text replaces the
+// previous one only when its code has a text.
+template <typename Record>
+void TakeCoefficients(Selection& selection, const Record& record) {
   selection.a = record.a;
   selection.b = record.b;
   selection.c = record.c;
   if (const auto text = SourceText(record.source)) selection.sourceText = *text;
+}
+
+void PickElement(Selection& selection, int element) {
+  selection.element = element;
+  TakeCoefficients(selection, Element(element));
   selection.elementPicked = true;
   selection.compoundPicked = false;
 }
 
 void PickCompound(Selection& selection, int compound) {
-  const CompoundRecord& record = Compound(selection.element, compound);
   selection.compound = compound;
-  selection.a = record.a;
-  selection.b = record.b;
-  selection.c = record.c;
-  if (const auto text = SourceText(record.source)) selection.sourceText = *text;
+  TakeCoefficients(selection, Compound(selection.element, compound));
   selection.compoundPicked = true;
 }
 

@@ -1,6 +1,7 @@
 #include "tensa/ui/main_window.h"
 
 #include <QAction>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,6 +36,21 @@ constexpr auto kSourceReferences =
     "Source: Antoine coefficients of the elements as published in a chemical engineering magazine article; "
     "further coefficients, boiling points and weights from standard handbooks of chemistry, of chemical "
     "engineering and of chemistry and physics.";
+
+// A list box that gets the keyboard focus without picking a row: a row is
+// picked only by the user (a click or an arrow key) or by the program.
+class ListBox : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    // The item view makes its first row current when focus arrives other
+    // than by the mouse; handing it a mouse focus reason keeps the pick empty.
+    QFocusEvent asByMouse(event->type(), Qt::MouseFocusReason);
+    QListWidget::focusInEvent(&asByMouse);
+  }
+};
 
 QFont LabelFont() {
   QFont font(QStringLiteral("Sans Serif"), 10);
@@ -85,12 +101,12 @@ QWidget* MainWindow::BuildLeftColumn() {
     layout->addWidget(label1_[index]);
   };
   makeHeading(5, "Element");
-  list1_ = new QListWidget(column);
+  list1_ = new ListBox(column);
   list1_->setObjectName(QStringLiteral("List1"));
   list1_->setMinimumWidth(190);
   layout->addWidget(list1_, 1);
   makeHeading(22, "Compound");
-  list2_ = new QListWidget(column);
+  list2_ = new ListBox(column);
   list2_->setObjectName(QStringLiteral("List2"));
   list2_->setMinimumWidth(190);
   layout->addWidget(list2_, 1);
@@ -410,10 +426,7 @@ void MainWindow::SelectCompound(int row) {
 void MainWindow::ToggleCompoundMode() {
   model::ToggleCompoundMode(selection_);
   if (selection_.compoundMode == 1) {
-    list1_->hide();
-    label1_[5]->hide();
-    label1_[22]->show();
-    list2_->show();
+    ShowScreen(true);
     label2_[2]->setText(QLatin1String(kCompoundReturn));
     label1_[0]->setText(QStringLiteral("Compound"));
     SetCoefficientCaptions(model::CaptionsOf(2));
@@ -427,14 +440,18 @@ void MainWindow::ToggleCompoundMode() {
   }
   // Back to the elements: show the element still picked, if there is one.
   if (list1_->currentRow() >= 0) SelectElement(list1_->currentRow());
-  list1_->show();
-  label1_[5]->show();
-  label1_[22]->hide();
-  list2_->hide();
+  ShowScreen(false);
   label2_[2]->setText(QLatin1String(kElementPrompt));
   label1_[0]->setText(QStringLiteral("Element"));
   label1_[21]->setText(QStringLiteral("Atomic Weight"));
   SetCoefficientCaptions(model::kAntoineCaptions);
+}
+
+void MainWindow::ShowScreen(bool compounds) {
+  list1_->setVisible(!compounds);
+  label1_[5]->setVisible(!compounds);
+  label1_[22]->setVisible(compounds);
+  list2_->setVisible(compounds);
 }
 
 void MainWindow::Clear() {

@@ -45,6 +45,7 @@ class MainWindow : public QMainWindow {
   void SelectElement(int row);
   void SelectCompound(int row);
   void ToggleCompoundMode();
+  void ShowScreen(bool compounds);  // the compound list or the element list
   void Clear();
 
   // Writes a calculation pass into the window.
