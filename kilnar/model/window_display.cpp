@@ -95,7 +95,7 @@ ReidDisplay DisplayVarkel(const AshState& state) {
   d.captureSentence = kCaptureSentence;
   const float calcium = state.OxideWtPct[kCaO];
   const float phosphorus = state.OxideWtPct[kP2O5];
-  if (phosphorus == 0) {
+  if (Undefined(phosphorus)) {
     d.calciumPhosphorusRatio = "N/A";
   } else {
     const double molarRatio = 141.96 / 56.08;

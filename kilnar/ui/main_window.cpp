@@ -1,6 +1,7 @@
 #include "kilnar/ui/main_window.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -367,8 +368,9 @@ void MainWindow::ReadDataFile() {
       common::ui::kOkCancel, QStringLiteral("DATA LOSS WARNING!!!"));
   if (answer == common::ui::kResultCancel) return;
   std::optional<QString> problem;
+  QString path;
   {
-    const QString path = common::ui::OpenFileDialog(
+    path = common::ui::OpenFileDialog(
         this, QStringLiteral("Read Data File"),
         QStringLiteral("Input Files (*.IN)|*.IN|All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Batch Files "
                        "(*.bat)|*.bat"));
@@ -388,8 +390,11 @@ void MainWindow::ReadDataFile() {
         common::ui::kOkOnly, QStringLiteral("Kilnar"));
   } else if (problem) {
     // After an earlier successful read a bad file would otherwise pass in
-    // silence, as if it had been read.
-    common::ui::MsgBox(*problem, common::ui::kOkOnly, QStringLiteral("Kilnar"));
+    // silence, as if it had been read: say so, and what is wrong with it.
+    common::ui::MsgBox(
+        QStringLiteral("An error has occurred in reading of the file. Try again or enter data from keyboard. (%1)")
+            .arg(problem->replace(path, QFileInfo(path).fileName())),
+        common::ui::kOkOnly, QStringLiteral("Kilnar"));
   }
 }
 

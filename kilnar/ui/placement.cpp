@@ -9,9 +9,10 @@
 namespace kilnar::ui {
 
 void ShrinkAway(QWidget* window, int steps) {
-  if (steps < 1) return;
-  // With 2 steps the factor would divide by zero; the window then keeps its size.
-  const float factor = steps == 2 ? 1.0f : common::StoreSingle(1.0 + 1.0 / (steps - 2));
+  // Below 3 steps the factor would be 0 or infinite (a division by zero), so
+  // the window keeps its size.
+  if (steps < 3) return;
+  const float factor = common::StoreSingle(1.0 + 1.0 / (steps - 2));
   for (int step = 0; step < steps; ++step) {
     const QRect frame = window->geometry();
     const int height = frame.height();

@@ -8,7 +8,7 @@ namespace kilnar::ui {
 
 // Shrinks the window `steps` times by f = 1 + 1 / (steps - 2), keeping its
 // centre; the moves follow each other without pauses. Nothing happens when
-// steps is below 1.
+// steps is below 3 (the factor would be 0 or infinite).
 void ShrinkAway(QWidget* window, int steps);
 
 // Return: lets the window go below its layout's minimum size, shrinks it away
