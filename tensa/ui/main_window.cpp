@@ -33,9 +33,8 @@ constexpr int kPressureOptions[] = {0, 1, 2, 6, 7, 8};
 constexpr auto kElementPrompt = "Click Here if Compound Tensa's are of Interest";
 constexpr auto kCompoundReturn = "Click Here to Return to Element Screen";
 constexpr auto kSourceReferences =
-    "Source: Antoine coefficients of the elements as published in a chemical engineering magazine article; "
-    "further coefficients, boiling points and weights from standard handbooks of chemistry, of chemical "
-    "engineering and of chemistry and physics.";
+    "Source: Antoine coefficients of the elements from a published magazine article; further coefficients, "
+    "boiling points and weights from three standard handbooks of chemistry, chemical engineering and physics.";
 
 // A list box that gets the keyboard focus without picking a row: a row is
 // picked only by the user (a click or an arrow key) or by the program.
