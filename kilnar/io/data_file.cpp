@@ -107,18 +107,22 @@ std::optional<DataFileProblem> ParseDataFileText(std::string_view text, model::A
     lines[count++] = line;
     start = next;
   }
-  if (count < kDataFileLines) {
-    return DataFileProblem{count + 1, "the file ends after " + std::to_string(count) + " lines; " +
-                                          std::to_string(kDataFileLines) + " are expected"};
-  }
-
+  // Lines are taken in order, so the first problem reported is the first
+  // one a reader meets, a missing line included.
+  auto missing = [&](int lineNumber) -> std::optional<DataFileProblem> {
+    if (lineNumber <= count) return std::nullopt;
+    return DataFileProblem{lineNumber, "the file ends after " + std::to_string(count) + " lines; " +
+                                           std::to_string(kDataFileLines) + " are expected"};
+  };
   model::AshState read = state;
+  if (auto problem = missing(kBasisLine)) return problem;
   if (auto problem = ReadIndex(lines[kBasisLine - 1], kBasisLine, model::kElementWeight, model::kMolPercentOxide,
                                read.AnalysisType)) {
     return problem;
   }
   for (int i = 0; i < model::kInputValueCount; ++i) {
     const int lineNumber = kFirstInputLine + i;
+    if (auto problem = missing(lineNumber)) return problem;
     double value = 0;
     if (auto problem = ReadValue(lines[lineNumber - 1], lineNumber, value)) return problem;
     read.InputValues[i] = common::StoreSingle(value);
@@ -129,6 +133,7 @@ std::optional<DataFileProblem> ParseDataFileText(std::string_view text, model::A
   static constexpr int kLowest[model::kOptionStateCount] = {0, 0, -32768, -32768, -32768, -32768};
   for (int i = 0; i < model::kOptionStateCount; ++i) {
     const int lineNumber = kFirstOptionLine + i;
+    if (auto problem = missing(lineNumber)) return problem;
     if (auto problem = ReadIndex(lines[lineNumber - 1], lineNumber, kLowest[i], kHighest[i], read.OptionStates[i])) {
       return problem;
     }
