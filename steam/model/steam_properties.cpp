@@ -1,6 +1,7 @@
 #include "steam/model/steam_properties.h"
 
 #include <cmath>
+#include <limits>
 
 #include "common/runtime/single.h"
 
@@ -84,6 +85,7 @@ const UnitTexts& UnitTextsFor(int unitSystem) { return kUnitTexts[ClampUnitSyste
 float UnitFactor(QuantityKind kind, int unitSystem) { return kUnitFactors[kind][ClampUnitSystem(unitSystem)]; }
 
 double SaturationProperty(int row, double x) {
+  if (row < 1 || row > 12) return std::numeric_limits<double>::quiet_NaN();
   const float* a = kSaturationTable[row];
   return a[0] * x + a[1] / x + a[2] * std::sqrt(x) + a[3] * std::log(x) + a[4] * (x * x) + a[5] * (x * x * x) + a[6];
 }

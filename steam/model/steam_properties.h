@@ -91,7 +91,8 @@ struct SteamOutcome {
 
 constexpr double kPsiPerAtm = 14.6959;
 
-// Row `row` (1-based, 2..12 except 5) of the saturation table at x psia.
+// Row `row` (1-based, 2..12 except 5) of the saturation table at x psia; a row
+// outside the table gives NaN.
 double SaturationProperty(int row, double x);
 // Saturation temperature in deg F at p psia.
 double SaturationTemperatureF(double p);
