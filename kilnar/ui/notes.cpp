@@ -63,8 +63,7 @@ const Note kNoteCriticalViscosity{
     "temperature corresponds to the formation of crystals in the fluid slag mass."};
 const Note kNoteVarkelSilica = kNoteSilicaPercentage;
 const Note kNoteWattFereday = kNoteReidCohenMethod;
-const Note kNoteLyon{"Surface Tension Estimate",
-                     "This surface tension estimator was developed by Lyon. " REF_LYON};
+const Note kNoteLyon = kNoteSurfaceTension;
 const Note kNoteSlagHeatCapacity{"Heat Capacity Estimate",
                                  "This provides an estimate of the mean heat capacity of the slag. " REF_HEAT_CAPACITY};
 const Note kNoteSeggainiSources{

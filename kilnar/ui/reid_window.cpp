@@ -6,11 +6,10 @@
 
 #include "common/runtime/single.h"
 #include "common/runtime/val.h"
-#include "common/ui/services.h"
 #include "kilnar/model/window_display.h"
 #include "kilnar/ui/form_parts.h"
 #include "kilnar/ui/notes.h"
-#include "kilnar/ui/placement.h"
+#include "kilnar/ui/result_buttons.h"
 #include "kilnar/ui/session.h"
 
 namespace kilnar::ui {
@@ -133,34 +132,12 @@ void ReidWindow::BuildControls() {
   grid->addWidget(label(13, QStringLiteral("lb/MMBtu")), row++, 3, Qt::AlignBottom);
   label9_[13]->setMinimumWidth(label9_[13]->fontMetrics().horizontalAdvance(QStringLiteral("Kg/MMKcal")) + 4);
 
-  // Buttons.
-  auto* buttons = new QHBoxLayout;
-  buttons->setSpacing(8);
-  page->addLayout(buttons);
-  auto* back = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("Return"));
-  connect(back, &QPushButton::clicked, this, [this] { ReturnAndUnload(this, kPlacementSteps); });
-  buttons->addWidget(back);
-  buttons->addStretch(1);
-  struct NoteButton {
-    const char* name;
-    const char* caption;
-    const Note* note;
-  };
-  const NoteButton notes[3] = {
-      {"Command2", varkel_ ? "Note 1" : "Note 10", varkel_ ? &kNoteVarkelSilica : &kNoteReidReference},
-      {"Command3", varkel_ ? "Note 9" : "Note11", varkel_ ? &kNoteWattFereday : &kNoteReidEstimate},
-      {"Command5", varkel_ ? "Note 8" : "Note8", &kNoteCriticalViscosity},
-  };
-  for (const NoteButton& entry : notes) {
-    auto* button = MakeButton(this, QLatin1String(entry.name), QLatin1String(entry.caption));
-    const Note* note = entry.note;
-    connect(button, &QPushButton::clicked, this, [note] { ShowNote(*note); });
-    buttons->addWidget(button);
-  }
-  buttons->addStretch(1);
-  auto* quit = MakeButton(this, QStringLiteral("Command4"), QStringLiteral("Quit"));
-  connect(quit, &QPushButton::clicked, this, [] { common::ui::QuitProgram(); });
-  buttons->addWidget(quit);
+  page->addLayout(MakeResultButtons(
+      this, "Command1",
+      {{"Command2", varkel_ ? "Note 1" : "Note 10", varkel_ ? &kNoteVarkelSilica : &kNoteReidReference},
+       {"Command3", varkel_ ? "Note 9" : "Note11", varkel_ ? &kNoteWattFereday : &kNoteReidEstimate},
+       {"Command5", varkel_ ? "Note 8" : "Note8", &kNoteCriticalViscosity}},
+      "Command4"));
 
   connect(text7_, &QLineEdit::textChanged, this, &ReidWindow::ViscosityChanged);
 }

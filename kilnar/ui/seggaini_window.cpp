@@ -4,11 +4,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "common/ui/services.h"
 #include "kilnar/model/window_display.h"
 #include "kilnar/ui/form_parts.h"
 #include "kilnar/ui/notes.h"
-#include "kilnar/ui/placement.h"
+#include "kilnar/ui/result_buttons.h"
 #include "kilnar/ui/session.h"
 
 namespace kilnar::ui {
@@ -80,23 +79,9 @@ void SeggainiWindow::BuildControls() {
     grid->addWidget(text2_[r], r + 1, 2);
   }
 
-  auto* buttons = new QHBoxLayout;
-  buttons->setSpacing(8);
-  page->addLayout(buttons);
-  auto* back = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Return"));
-  connect(back, &QPushButton::clicked, this, [this] { ReturnAndUnload(this, kPlacementSteps); });
-  buttons->addWidget(back);
-  buttons->addStretch(1);
-  auto* sources = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("Note 12"));
-  connect(sources, &QPushButton::clicked, this, [] { ShowNote(kNoteSeggainiSources); });
-  buttons->addWidget(sources);
-  auto* tcv = MakeButton(this, QStringLiteral("Command4"), QStringLiteral("Note 8"));
-  connect(tcv, &QPushButton::clicked, this, [] { ShowNote(kNoteCriticalViscosity); });
-  buttons->addWidget(tcv);
-  buttons->addStretch(1);
-  auto* quit = MakeButton(this, QStringLiteral("Command3"), QStringLiteral("Quit"));
-  connect(quit, &QPushButton::clicked, this, [] { common::ui::QuitProgram(); });
-  buttons->addWidget(quit);
+  page->addLayout(MakeResultButtons(
+      this, "Command2", {{"Command1", "Note 12", &kNoteSeggainiSources}, {"Command4", "Note 8", &kNoteCriticalViscosity}},
+      "Command3"));
 }
 
 void SeggainiWindow::Display() {

@@ -6,13 +6,12 @@
 
 #include "common/runtime/single.h"
 #include "common/runtime/val.h"
-#include "common/ui/services.h"
 #include "kilnar/io/report.h"
 #include "kilnar/model/ash_calc.h"
 #include "kilnar/model/window_display.h"
 #include "kilnar/ui/form_parts.h"
 #include "kilnar/ui/notes.h"
-#include "kilnar/ui/placement.h"
+#include "kilnar/ui/result_buttons.h"
 #include "kilnar/ui/session.h"
 
 namespace kilnar::ui {
@@ -134,34 +133,13 @@ void WeingartnerWindow::BuildControls() {
   for (QLineEdit* entry : {text10_, text13_, text6_}) entry->setAlignment(Qt::AlignRight);
   props->setColumnStretch(valueColumn + 2, 1);
 
-  // Buttons.
-  auto* buttons = new QHBoxLayout;
-  buttons->setSpacing(6);
-  page->addLayout(buttons);
-  auto* back = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("Return"));
-  connect(back, &QPushButton::clicked, this, [this] { ReturnAndUnload(this, kPlacementSteps); });
-  buttons->addWidget(back);
-  buttons->addStretch(1);
-  struct NoteButton {
-    const char* name;
-    const char* caption;
-    const Note* note;
-  };
-  const NoteButton notes[5] = {
-      {"Command5", "Note 1", &kNoteWattFereday}, {"Command2", "Note 3", &kNoteLyon},
-      {"Command6", "Note7", &kNoteSlagHeatCapacity}, {"Command4", "Note 8", &kNoteCriticalViscosity},
-      {"Command3", "Note9", &kNoteWattFereday},
-  };
-  for (const NoteButton& entry : notes) {
-    auto* button = MakeButton(this, QLatin1String(entry.name), QLatin1String(entry.caption));
-    const Note* note = entry.note;
-    connect(button, &QPushButton::clicked, this, [note] { ShowNote(*note); });
-    buttons->addWidget(button);
-  }
-  buttons->addStretch(1);
-  auto* quit = MakeButton(this, QStringLiteral("Command7"), QStringLiteral("Quit"));
-  connect(quit, &QPushButton::clicked, this, [] { common::ui::QuitProgram(); });
-  buttons->addWidget(quit);
+  page->addLayout(MakeResultButtons(this, "Command1",
+                                    {{"Command5", "Note 1", &kNoteWattFereday},
+                                     {"Command2", "Note 3", &kNoteLyon},
+                                     {"Command6", "Note7", &kNoteSlagHeatCapacity},
+                                     {"Command4", "Note 8", &kNoteCriticalViscosity},
+                                     {"Command3", "Note9", &kNoteWattFereday}},
+                                    "Command7"));
 
   connect(text10_, &QLineEdit::textChanged, this, &WeingartnerWindow::SurfaceTensionTempChanged);
   connect(text13_, &QLineEdit::textChanged, this, &WeingartnerWindow::HeatCapacityTempChanged);
@@ -213,34 +191,31 @@ io::WeingartnerFields WeingartnerWindow::ReportFields() const {
   return {text10_->text().toStdString(), text6_->text().toStdString(), text7_->text().toStdString()};
 }
 
-void WeingartnerWindow::SurfaceTensionTempChanged() {
-  model::AshState& state = session_.State();
-  state.SurfaceTensionTemp = ReadSingle(text10_);
-  if (state.SurfaceTensionTemp == 0) text10_->setText(QStringLiteral("1"));
-  if (session_.Loading()) return;
+bool WeingartnerWindow::HoldEntry(QLineEdit* field, float& held, float value) {
+  held = value;
+  // A held 0 puts 1 back into the field, which runs its change handler again.
+  if (held == 0) field->setText(QStringLiteral("1"));
+  if (session_.Loading()) return false;
   session_.Calculate();
-  Display();
+  return true;
+}
+
+void WeingartnerWindow::SurfaceTensionTempChanged() {
+  if (HoldEntry(text10_, session_.State().SurfaceTensionTemp, ReadSingle(text10_))) Display();
 }
 
 void WeingartnerWindow::HeatCapacityTempChanged() {
   model::AshState& state = session_.State();
   const float typed = ReadSingle(text13_);
   // Held in deg F; a Celsius entry is converted.
-  state.HeatCapacityTemp =
+  const float fahrenheit =
       state.UnitSystem == model::kMetricUnits ? common::StoreSingle(model::ToFahrenheit(typed)) : typed;
-  if (state.HeatCapacityTemp == 0) text13_->setText(QStringLiteral("1"));
-  if (session_.Loading()) return;
-  session_.Calculate();
-  Display();
+  if (HoldEntry(text13_, state.HeatCapacityTemp, fahrenheit)) Display();
 }
 
 void WeingartnerWindow::ViscosityTempChanged() {
-  model::AshState& state = session_.State();
-  state.EnteredTemperature = ReadSingle(text6_);
-  if (state.EnteredTemperature == 0) text6_->setText(QStringLiteral("1"));
-  if (session_.Loading()) return;
-  session_.Calculate();
-  ShowViscosity();
+  // Only the viscosity follows this entry.
+  if (HoldEntry(text6_, session_.State().EnteredTemperature, ReadSingle(text6_))) ShowViscosity();
 }
 
 }  // namespace kilnar::ui

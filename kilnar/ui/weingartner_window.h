@@ -31,6 +31,9 @@ class WeingartnerWindow : public QWidget {
   void BuildControls();
   void Load();
   void Display();
+  // Holds an entry's value and recalculates unless the window is loading;
+  // returns whether it recalculated.
+  bool HoldEntry(QLineEdit* field, float& held, float value);
   void SurfaceTensionTempChanged();
   void HeatCapacityTempChanged();
   void ViscosityTempChanged();
