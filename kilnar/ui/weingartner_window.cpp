@@ -106,7 +106,7 @@ void WeingartnerWindow::BuildControls() {
   text10_ = MakeEntry(this, QStringLiteral("Text10"), 7);
   props->addWidget(text10_, 2, 1);
   props->addWidget(label9(11, QStringLiteral("Deg F")), 2, 2);
-  text11_ = MakeDisplay(this, QStringLiteral("Text11"), 13);
+  text11_ = MakeDisplay(this, QStringLiteral("Text11"), 16);
   props->addWidget(text11_, 2, valueColumn);
   props->addWidget(label9(12, QStringLiteral("dyne/cm")), 2, valueColumn + 1);
 
@@ -117,7 +117,7 @@ void WeingartnerWindow::BuildControls() {
   label14_ = MakeLabel(this, QStringLiteral("Label14"), QStringLiteral("Deg F"));
   props->addWidget(label14_, 3, 2);
   props->addWidget(MakeLabel(this, QStringLiteral("Label11"), QStringLiteral("Mean Heat Capacity")), 3, 3);
-  text12_ = MakeDisplay(this, QStringLiteral("Text12"), 13);
+  text12_ = MakeDisplay(this, QStringLiteral("Text12"), 16);
   props->addWidget(text12_, 3, valueColumn);
   label12_ = MakeLabel(this, QStringLiteral("Label12"), QStringLiteral("Btu/lb Deg F "));
   label12_->setMinimumWidth(label12_->fontMetrics().horizontalAdvance(QStringLiteral("Kcal/Kg Deg C ")) + 4);
@@ -127,7 +127,7 @@ void WeingartnerWindow::BuildControls() {
   text6_ = MakeEntry(this, QStringLiteral("Text6"), 7);
   props->addWidget(text6_, 4, 1);
   props->addWidget(label9(6, QStringLiteral("Deg F")), 4, 2);
-  text7_ = MakeDisplay(this, QStringLiteral("Text7"), 13);
+  text7_ = MakeDisplay(this, QStringLiteral("Text7"), 16);
   props->addWidget(text7_, 4, valueColumn);
   props->addWidget(label9(5, QStringLiteral("poise")), 4, valueColumn + 1);
   for (QLineEdit* entry : {text10_, text13_, text6_}) entry->setAlignment(Qt::AlignRight);
