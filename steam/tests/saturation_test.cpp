@@ -102,6 +102,18 @@ TEST(PressureUnits, OneAtmosphereInEachUnitAndBack) {
   EXPECT_FALSE(PressureToAtm(7, 1).has_value());
 }
 
+TEST(PressureUnits, OneAtmosphereTypedInEachUnitBoilsAt100Celsius) {
+  // The typed pressure, converted and shown in atmospheres, is the search target.
+  const float typed[kSatPressUnitCount] = {0, 14.6959F, 76, 0.101325F, 1.01325F, 0.101325F, 1};
+  for (int unit = 0; unit < kSatPressUnitCount; ++unit) {
+    const std::string atmText = Format(*PressureToAtm(unit, typed[unit]), "###,##0.00");
+    EXPECT_EQ(atmText, "1.00") << unit;
+    const std::optional<SaturationSearch> found = SaturationTemperatureSearch(SearchTargetFromText(atmText));
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(Format(KelvinToTemperature(kCelsius, found->kelvin), "##0.00"), "100.00") << unit;
+  }
+}
+
 TEST(PressureUnits, ThousandsCommaKeepsThePressureFromTheEquation) {
   // 250 deg C is 39.25 atm, 2,983.2742 cm Hg: read back, the text would stop at the comma.
   const float atm = SaturationPressureAtm(TemperatureToKelvin(kCelsius, 250));
