@@ -206,10 +206,12 @@ void WeingartnerWindow::SurfaceTensionTempChanged() {
 
 void WeingartnerWindow::HeatCapacityTempChanged() {
   model::AshState& state = session_.State();
-  const float typed = ReadSingle(text13_);
-  // Held in deg F; a Celsius entry is converted.
+  // Held in deg F. A Celsius entry is converted from the number as typed and
+  // rounded to single once, so that the deg C text the window writes on
+  // opening gives back the same held temperature.
+  const double typed = common::Val(text13_->text().toStdString());
   const float fahrenheit =
-      state.UnitSystem == model::kMetricUnits ? common::StoreSingle(model::ToFahrenheit(typed)) : typed;
+      common::StoreSingle(state.UnitSystem == model::kMetricUnits ? typed * 1.8 + 32 : typed);
   if (HoldEntry(text13_, state.HeatCapacityTemp, fahrenheit)) Display();
 }
 
