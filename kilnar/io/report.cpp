@@ -427,8 +427,10 @@ class ReportWriter {
     std::string temperature(kUndefined);
     std::string tension(kUndefined);
     if (!window.surfaceTensionTemp.empty()) {
-      // English units read the held temperature as deg C, as the window does.
-      temperature = HeldTemperature(state_, state_.SurfaceTensionTemp);
+      // The temperature as entered, in the display unit; the surface tension
+      // is that of the window, which converts an English entry to deg C.
+      const float entered = state_.SurfaceTensionTemp;
+      if (entered != 0) temperature = Shown(entered, "#,###.0");
       if (state_.SurfaceTensionRef != 0) tension = Shown(model::SurfaceTensionAt(state_), "#,###.0");
     }
     At(10, "Surface Tension at ");

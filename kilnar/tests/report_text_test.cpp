@@ -218,7 +218,7 @@ TEST(ReportText, WeingartnerSectionQuotesTheOpenWindow) {
   state.EnteredTemperature = 1;  // no viscosity at 1 deg F: the field keeps its text
   fields.weingartner = WeingartnerFields{"1400", "1", "123.456"};
   text = Report(state, kReportWeingartner, fields);
-  EXPECT_TRUE(Contains(text, "Surface Tension at 2,552.0 Deg F =371.5dyne/cm\n"));
+  EXPECT_TRUE(Contains(text, "Surface Tension at 1,400.0 Deg F =371.5dyne/cm\n"));
   EXPECT_TRUE(Contains(text, "Viscosity at: 1.0 Deg F 123.5 Poise\n"));
 }
 
