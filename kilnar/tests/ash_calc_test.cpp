@@ -345,8 +345,8 @@ TEST(AshCalc, ResultsThatCannotBeComputedAreNotAvailable) {
     std::vector<std::pair<const char*, int>> missing;
     std::vector<std::pair<const char*, int>> present;
   };
-  auto analysis = [](std::initializer_list<float> values) {
-    return [values](AshState& s) {
+  auto analysis = [](std::initializer_list<float> typed) {
+    return [values = std::vector<float>(typed)](AshState& s) {
       s.InputValues.fill(0);
       int i = 0;
       for (float v : values) s.InputValues[i++] = v;
