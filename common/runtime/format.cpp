@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "common/runtime/val.h"
@@ -13,55 +14,73 @@ namespace common {
 
 namespace {
 
-// The decimal value of a double as 15 significant digits: value = 0.digits x 10^point.
-struct Decimal {
-  std::string digits;  // significant digits, no leading zeros unless the value is 0
-  int point = 0;       // position of the decimal point relative to the first digit
+// The decimal value of a double as 15 significant digits, value = 0.d x 10^point,
+// kept in a small fixed buffer: Format runs for every field on every keystroke.
+struct Digits {
+  char d[24];
+  int count = 0;  // significant digits held; positions past them read as '0'
+  int point = 0;  // position of the decimal point relative to the first digit
+  char At(int i) const { return (i >= 0 && i < count) ? d[i] : '0'; }
+  bool AllZero() const {
+    for (int i = 0; i < count; ++i) {
+      if (d[i] != '0') return false;
+    }
+    return true;
+  }
 };
 
-Decimal ToDecimal(double magnitude) {
-  Decimal result;
+Digits ToDecimal(double magnitude) {
+  Digits result;
   if (magnitude == 0) {
-    result.digits = "0";
+    result.d[0] = '0';
+    result.count = 1;
     result.point = 1;
     return result;
   }
-  // d.dddddddddddddde[+-]xx
+  // d.dddddddddddddde[+-]xx. The shortest form that reads back is cheaper to
+  // produce; when it has at most 15 significant digits it is the 15-digit
+  // rounding itself (it lies within half a unit of the 15th digit of the value)
+  // for every normal double; subnormals carry too few bits for that.
   char buffer[40];
-  char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14).ptr;
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific).ptr;
   char* e = std::find(buffer, end, 'e');
-  result.digits.reserve(15);
-  result.digits.push_back(buffer[0]);
-  result.digits.append(buffer + 2, e);
+  if (e - buffer > 16 || magnitude < std::numeric_limits<double>::min()) {
+    end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14).ptr;
+    e = std::find(buffer, end, 'e');
+  }
+  result.d[0] = buffer[0];
+  result.count = 1;
+  for (const char* c = buffer + 2; c < e; ++c) result.d[result.count++] = *c;
   int exponent = 0;
   std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
   result.point = exponent + 1;
   return result;
 }
 
-// Rounds the decimal half away from zero so that only `keep` digits remain
-// (keep may be <= 0). Returns the kept digits; `point` may grow on a carry.
-std::string RoundDigits(const Decimal& decimal, int keep, int& point) {
-  point = decimal.point;
-  if (keep < 0) return std::string();
-  std::string digits = decimal.digits;
-  if (keep >= static_cast<int>(digits.size())) {
-    digits.append(static_cast<std::size_t>(keep) - digits.size(), '0');
+// Rounds half away from zero so that at most `keep` significant digits remain
+// (none when keep <= 0, which may still round up to a single 1). A carry moves
+// the point one place right.
+Digits RoundDigits(Digits digits, int keep) {
+  if (keep >= digits.count) return digits;
+  if (keep < 0) {
+    digits.count = 0;
     return digits;
   }
-  const bool roundUp = digits[static_cast<std::size_t>(keep)] >= '5';
-  digits.resize(static_cast<std::size_t>(keep));
+  const bool roundUp = digits.d[keep] >= '5';
+  digits.count = keep;
   if (roundUp) {
     int i = keep - 1;
-    while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') {
-      digits[static_cast<std::size_t>(i)] = '0';
+    while (i >= 0 && digits.d[i] == '9') {
+      digits.d[i] = '0';
       --i;
     }
     if (i >= 0) {
-      ++digits[static_cast<std::size_t>(i)];
+      ++digits.d[i];
     } else {
-      digits.insert(digits.begin(), '1');
-      ++point;
+      for (int j = digits.count; j > 0; --j) digits.d[j] = digits.d[j - 1];
+      digits.d[0] = '1';
+      ++digits.count;
+      ++digits.point;
     }
   }
   return digits;
@@ -106,82 +125,65 @@ FixedLayout ParseFixed(std::string_view pattern) {
   return layout;
 }
 
-std::string GroupThousands(const std::string& integerDigits) {
-  std::string grouped;
-  const int n = static_cast<int>(integerDigits.size());
-  for (int i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) grouped += ',';
-    grouped += integerDigits[static_cast<std::size_t>(i)];
+// Appends integer and fraction digits by the layout: leading zeros of the
+// integer part dropped (padded back to the '0' placeholders), thousands
+// grouped, trailing decimal zeros shown only as far as the last '0' placeholder.
+void LayOut(const FixedLayout& layout, const Digits& digits, std::string& out) {
+  const int integerCount = std::max(digits.point, 0);
+  int first = 0;
+  while (first < integerCount && digits.At(first) == '0') ++first;
+  const int significant = integerCount - first;
+  const int shown = std::max(significant, layout.minIntegerDigits);
+  for (int k = 0; k < shown; ++k) {
+    if (layout.grouping && k > 0 && (shown - k) % 3 == 0) out += ',';
+    const int padding = shown - significant;
+    out += k < padding ? '0' : digits.At(first + k - padding);
   }
-  return grouped;
+  if (!layout.hasPoint) return;
+  out += '.';
+  int last = layout.decimals;
+  while (last > layout.minDecimals && digits.At(digits.point + last - 1) == '0') --last;
+  for (int i = 0; i < last; ++i) out += digits.At(digits.point + i);
 }
-
-// Writes integer and fraction digits by the layout; `digits` holds the rounded
-// significant digits and `point` where the decimal point falls among them.
-std::string LayOut(const FixedLayout& layout, const std::string& digits, int point) {
-  std::string integerDigits;
-  std::string fractionDigits;
-  for (int i = 0; i < point; ++i) {
-    integerDigits += i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)] : '0';
-  }
-  for (int i = 0; i < layout.decimals; ++i) {
-    const int index = point + i;
-    fractionDigits +=
-        (index >= 0 && index < static_cast<int>(digits.size())) ? digits[static_cast<std::size_t>(index)] : '0';
-  }
-  // Leading zeros of the integer part are not significant.
-  const std::size_t firstNonZero = integerDigits.find_first_not_of('0');
-  integerDigits = firstNonZero == std::string::npos ? std::string() : integerDigits.substr(firstNonZero);
-  if (static_cast<int>(integerDigits.size()) < layout.minIntegerDigits) {
-    integerDigits.insert(0, static_cast<std::size_t>(layout.minIntegerDigits) - integerDigits.size(), '0');
-  }
-  // Trailing decimal zeros are shown only as far as the last '0' placeholder.
-  while (static_cast<int>(fractionDigits.size()) > layout.minDecimals && fractionDigits.back() == '0') {
-    fractionDigits.pop_back();
-  }
-  std::string text = layout.grouping ? GroupThousands(integerDigits) : integerDigits;
-  if (layout.hasPoint) text += '.' + fractionDigits;
-  return text;
-}
-
-bool AllZero(const std::string& digits) { return digits.find_first_not_of('0') == std::string::npos; }
 
 std::string FormatFixed(double value, std::string_view pattern) {
   const FixedLayout layout = ParseFixed(pattern);
-  const Decimal decimal = ToDecimal(std::fabs(value));
-  int point = 0;
-  const std::string digits = RoundDigits(decimal, decimal.point + layout.decimals, point);
-  const std::string body = LayOut(layout, digits, point);
-  const bool negative = value < 0 && !AllZero(digits);
-  return negative ? '-' + body : body;
+  const Digits decimal = ToDecimal(std::fabs(value));
+  const Digits rounded = RoundDigits(decimal, decimal.point + layout.decimals);
+  std::string text;
+  text.reserve(static_cast<std::size_t>(std::max(rounded.point, 1) * 4 / 3 + layout.decimals + 3));
+  if (value < 0 && !rounded.AllZero()) text += '-';
+  LayOut(layout, rounded, text);
+  return text;
 }
 
 std::string FormatScientific(double value, std::string_view pattern, std::size_t ePosition) {
   const std::string_view mantissaPattern = pattern.substr(0, ePosition);
   const char exponentSign = pattern[ePosition + 1];
   const std::string_view exponentPattern = pattern.substr(ePosition + 2);
-  const FixedLayout layout = ParseFixed(mantissaPattern);
+  FixedLayout layout = ParseFixed(mantissaPattern);
   int minExponentDigits = 0;
   for (char c : exponentPattern) {
     if (c == '0') ++minExponentDigits;
   }
   const int integerDigits = layout.integerPlaceholders > 0 ? layout.integerPlaceholders : 1;
 
-  const Decimal decimal = ToDecimal(std::fabs(value));
-  std::string mantissaDigits;
+  Digits mantissa;
   int exponent = 0;
   if (value == 0) {
-    mantissaDigits = std::string(static_cast<std::size_t>(integerDigits + layout.decimals), '0');
+    mantissa.count = 0;
+    mantissa.point = integerDigits;
   } else {
-    int point = 0;
-    mantissaDigits = RoundDigits(decimal, integerDigits + layout.decimals, point);
-    if (static_cast<int>(mantissaDigits.size()) > integerDigits + layout.decimals) mantissaDigits.pop_back();
-    exponent = point - integerDigits;
+    const Digits decimal = ToDecimal(std::fabs(value));
+    mantissa = RoundDigits(decimal, integerDigits + layout.decimals);
+    exponent = mantissa.point - integerDigits;
+    mantissa.point = integerDigits;
+    // A non-zero mantissa always shows its first digit.
+    layout.minIntegerDigits = std::max(layout.minIntegerDigits, 1);
   }
-  FixedLayout mantissaLayout = layout;
-  mantissaLayout.minIntegerDigits = std::max(layout.minIntegerDigits, value == 0 ? layout.minIntegerDigits : 1);
-  std::string text = LayOut(mantissaLayout, mantissaDigits, integerDigits);
-  if (value < 0) text.insert(0, 1, '-');
+  std::string text;
+  if (value < 0) text += '-';
+  LayOut(layout, mantissa, text);
 
   text += pattern[ePosition];
   if (exponent < 0) {
@@ -189,12 +191,12 @@ std::string FormatScientific(double value, std::string_view pattern, std::size_t
   } else if (exponentSign == '+') {
     text += '+';
   }
-  std::string exponentDigits = std::to_string(std::abs(exponent));
-  const int width = std::max(minExponentDigits, 1);
-  if (static_cast<int>(exponentDigits.size()) < width) {
-    exponentDigits.insert(0, static_cast<std::size_t>(width) - exponentDigits.size(), '0');
-  }
-  return text + exponentDigits;
+  char exponentDigits[16];
+  const char* end = std::to_chars(exponentDigits, exponentDigits + sizeof exponentDigits, std::abs(exponent)).ptr;
+  const int width = static_cast<int>(end - exponentDigits);
+  for (int pad = std::max(minExponentDigits, 1) - width; pad > 0; --pad) text += '0';
+  text.append(exponentDigits, static_cast<std::size_t>(end - exponentDigits));
+  return text;
 }
 
 std::size_t FindExponent(std::string_view pattern) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -92,6 +95,27 @@ TEST(PlainText, ShortestFormWithinSignificantDigits) {
   EXPECT_EQ(common::PlainTextSigned(2.5f), " 2.5");
   EXPECT_EQ(common::PlainTextSigned(-2.5), "-2.5");
   EXPECT_EQ(common::PlainText(std::nan("")), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Format reads the 15-significant-digit decimal value of its argument; a
+// pattern with fifteen mantissa placeholders must show exactly that value.
+TEST(Format, ScientificShowsTheFifteenDigitDecimalValue) {
+  std::uint64_t state = 0x9E3779B97F4A7C15ull;
+  for (int i = 0; i < 20000; ++i) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    double value;
+    std::memcpy(&value, &state, sizeof value);
+    if (!std::isfinite(value) || value == 0) continue;
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.14E", value);
+    ASSERT_EQ(common::Format(value, "0.00000000000000E+00"), expected) << value;
+  }
 }
 
 }  // namespace
