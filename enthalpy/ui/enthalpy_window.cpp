@@ -114,9 +114,31 @@ EnthalpyWindow::EnthalpyWindow(model::MixtureInput& state, QWidget* parent) : QM
 void EnthalpyWindow::BuildControls() {
   auto* central = new QWidget(this);
   setCentralWidget(central);
+  auto* layout = new QHBoxLayout(central);
+  layout->setContentsMargins(10, 10, 10, 10);
+  layout->setSpacing(10);
+  layout->addWidget(BuildMixturePanel(central));
+  layout->addWidget(BuildResultsPanel(central), 1);
 
+  // Tab through the entries first, then the choices.
+  QWidget* previous = text3_[0];
+  const auto chain = [&previous](QWidget* next) {
+    QWidget::setTabOrder(previous, next);
+    previous = next;
+  };
+  for (int i = 1; i < model::kGasCount; ++i) chain(text3_[i]);
+  chain(text1_[0]);
+  chain(text1_[1]);
+  chain(check1_);
+  chain(option2_[0]);
+  chain(option2_[1]);
+  for (common::ui::OptionButton* option : option1_) chain(option);
+  chain(command1_);
+}
+
+QWidget* EnthalpyWindow::BuildMixturePanel(QWidget* parent) {
   // The mixture: compound options, amounts and mol percents, row by row.
-  auto* mixtureBox = new QFrame(central);
+  auto* mixtureBox = new QFrame(parent);
   mixtureBox->setFrameShape(QFrame::StyledPanel);
   auto* mixture = new QGridLayout(mixtureBox);
   mixture->setHorizontalSpacing(10);
@@ -159,9 +181,12 @@ void EnthalpyWindow::BuildControls() {
   mixture->addWidget(text26_, model::kGasCount + 2, 1);
   mixture->addWidget(text7_, model::kGasCount + 2, 2);
   mixture->setRowStretch(model::kGasCount + 3, 1);
+  return mixtureBox;
+}
 
+QWidget* EnthalpyWindow::BuildResultsPanel(QWidget* parent) {
   // Conditions and results: label, field, unit.
-  auto* resultsBox = new QFrame(central);
+  auto* resultsBox = new QFrame(parent);
   resultsBox->setFrameShape(QFrame::StyledPanel);
   auto* grid = new QGridLayout(resultsBox);
   grid->setHorizontalSpacing(10);
@@ -228,9 +253,9 @@ void EnthalpyWindow::BuildControls() {
     grid->addWidget(text2_[k], row++, 1);
   }
   grid->setRowStretch(row++, 1);
-  auto* command1 = Named(new QPushButton(QStringLiteral("EXIT"), resultsBox), QStringLiteral("Command1"));
-  connect(command1, &QPushButton::clicked, this, [] { common::ui::QuitProgram(); });
-  grid->addWidget(command1, row, 2, Qt::AlignRight);
+  command1_ = Named(new QPushButton(QStringLiteral("EXIT"), resultsBox), QStringLiteral("Command1"));
+  connect(command1_, &QPushButton::clicked, this, [] { common::ui::QuitProgram(); });
+  grid->addWidget(command1_, row, 2, Qt::AlignRight);
   // The gain's caption wraps after "Enthalpy Gain", its blanks centring that
   // part over the second line.
   const int captionWidth = fontMetrics().horizontalAdvance(QStringLiteral("Between Lower & Upper Temperature")) + 6;
@@ -238,27 +263,7 @@ void EnthalpyWindow::BuildControls() {
   FitWrapped(label5_, captionWidth,
              {QString::fromLatin1(kUnitCaptions[0].compound), QString::fromLatin1(kUnitCaptions[1].compound)});
   grid->setColumnStretch(1, 1);
-
-  auto* layout = new QHBoxLayout(central);
-  layout->setContentsMargins(10, 10, 10, 10);
-  layout->setSpacing(10);
-  layout->addWidget(mixtureBox);
-  layout->addWidget(resultsBox, 1);
-
-  // Tab through the entries first, then the choices.
-  QWidget* previous = text3_[0];
-  const auto chain = [&previous](QWidget* next) {
-    QWidget::setTabOrder(previous, next);
-    previous = next;
-  };
-  for (int i = 1; i < model::kGasCount; ++i) chain(text3_[i]);
-  chain(text1_[0]);
-  chain(text1_[1]);
-  chain(check1_);
-  chain(option2_[0]);
-  chain(option2_[1]);
-  for (common::ui::OptionButton* option : option1_) chain(option);
-  chain(command1);
+  return resultsBox;
 }
 
 void EnthalpyWindow::BuildMenu() {

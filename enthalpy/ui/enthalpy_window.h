@@ -28,6 +28,8 @@ class EnthalpyWindow : public QMainWindow {
 
  private:
   void BuildControls();
+  QWidget* BuildMixturePanel(QWidget* parent);
+  QWidget* BuildResultsPanel(QWidget* parent);
   void BuildMenu();
   void CompoundClick(int index);
   void UnitsClick(int index);
@@ -57,6 +59,7 @@ class EnthalpyWindow : public QMainWindow {
   QLineEdit* text5_ = nullptr;
   QLabel* label3_ = nullptr;
   std::array<QLineEdit*, 2> text2_{};
+  QPushButton* command1_ = nullptr;
 };
 
 }  // namespace enthalpy::ui
