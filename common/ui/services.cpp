@@ -3,12 +3,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPageLayout>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStringList>
 
 #include "common/ui/printer_output.h"
@@ -76,28 +73,22 @@ class RealPrinter : public PrinterService {
  public:
   bool Print(QWidget* parent, const common::PrintDocument& document) override {
     QPrinter printer(QPrinter::HighResolution);
+    ApplyReportPageLayout(printer);
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted) return false;
     PaintDocument(document, printer);
-    return true;
+    return printer.printerState() != QPrinter::Error;
   }
   void Preview(QWidget* parent, const common::PrintDocument& document) override {
     QPrinter printer(QPrinter::HighResolution);
+    ApplyReportPageLayout(printer);
     QPrintPreviewDialog dialog(&printer, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&document](QPrinter* target) { PaintDocument(document, *target); });
     dialog.exec();
   }
   bool ExportPdf(const common::PrintDocument& document, const QString& path) override {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    {
-      QPdfWriter writer(&file);
-      writer.setPageSize(QPageSize(QPageSize::Letter));
-      writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
-      PaintDocument(document, writer);
-    }
-    return file.commit();
+    return WritePdf(document, path);
   }
 };
 

@@ -3,6 +3,7 @@
 // bands on light yellow and a timer that opens the main window.
 
 #include <QIcon>
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
@@ -22,6 +23,13 @@ struct TitleTexts {
 // The credit caption of Label1(3): blanks, "Developed by", blanks, the firm, blanks, the year.
 QString TitleCredit();
 
+// The window (objectName "TITLE"). Constructing it loads it: the bands get
+// their captions and Timer1 starts with 1000 ms. It is not shown yet and not
+// deleted on close; the program decides both (show() it at start-up).
+// From top to bottom: Label1(2) (a blank band), Label1(0), then Label1(3) and
+// Label1(1) (or Label1(1) and Label1(3) when !creditBeforeSubtitle). Every band
+// is bold on light yellow and all share one left edge and width; the credit
+// band shows its caption in three lines, broken where its runs of blanks stand.
 class TitleWindow : public QWidget {
   Q_OBJECT
  public:
@@ -30,6 +38,8 @@ class TitleWindow : public QWidget {
   // its Tick() to what a tick does (show the main window).
   ActionTimer* Timer1() const { return timer_; }
   QLabel* Label1(int index) const { return labels_[index]; }
+  // Stops Timer1 (tensa's main window does this when it loads).
+  void StopTimer() { timer_->SetEnabled(false); }
 
  private:
   ActionTimer* timer_ = nullptr;

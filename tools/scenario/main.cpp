@@ -2,8 +2,11 @@
 // against the real windows under the offscreen platform.
 
 #include <QApplication>
+#include <cstdio>
 
+#include "common/testing/quiet_platform.h"
 #include "common/testing/scenario.h"
+#include "common/tests/harness_program.h"
 
 #ifdef SUITE_HAS_KILNAR
 #include "kilnar/ui/program.h"
@@ -24,7 +27,10 @@
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  common::testing::QuietOffscreenWarnings();
   std::map<QString, common::ui::ProgramStarter> programs;
+  // The harness's own test program, so the runner can be tested without the calculators.
+  programs[QStringLiteral("selftest")] = &common::tests::StartHarnessProgram;
 #ifdef SUITE_HAS_KILNAR
   programs[QStringLiteral("kilnar")] = &kilnar::ui::StartProgram;
 #endif
@@ -42,6 +48,10 @@ int main(int argc, char** argv) {
 #endif
   QStringList files = application.arguments();
   files.removeFirst();
+  if (files.isEmpty()) {
+    std::fputs("usage: scenario FILE.scn...\n", stderr);
+    return 2;
+  }
   const common::testing::ScenarioResult result = common::testing::RunScenarioFiles(files, programs);
   return result.failed == 0 ? 0 : 1;
 }
