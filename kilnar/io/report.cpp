@@ -99,6 +99,12 @@ class ReportWriter {
     printer_.EndLine();
   }
   void Bold(bool on) { printer_.SetBold(on); }
+  // A caption at column 10 and its value at column 40.
+  void ValueLine(std::string_view caption, double value, std::string_view pattern) {
+    At(10, caption);
+    At(40, Shown(value, pattern));
+    End();
+  }
 
   // ---- shared parts
 
@@ -193,12 +199,8 @@ class ReportWriter {
     InputBlock(false);
     BlankLine();
 
-    At(10, "Sulfur (% Dry Basis)     ");
-    At(40, Shown(state_.SulfurDry, "##.#0"));
-    End();
-    At(10, "Calorific Value (Btu) Dry");
-    At(40, Shown(state_.HeatContentBtu, "##,###.0"));
-    End();
+    ValueLine("Sulfur (% Dry Basis)     ", state_.SulfurDry, "##.#0");
+    ValueLine("Calorific Value (Btu) Dry", state_.HeatContentBtu, "##,###.0");
     BlankLine();
 
     ProximateLines();
@@ -217,20 +219,12 @@ class ReportWriter {
     At(50, " increase fusion temperature.)");
     End();
 
-    At(10, "Base/Acid Ratio");
-    At(40, Shown(state_.BaseAcidRatio, "#0.#0"));
-    End();
-    At(10, "Slagging Factor 'RS'");
-    At(40, Shown(state_.SlaggingFactor, "##.#"));
-    End();
-    At(10, "Fouling Factor 'RF'");
-    At(40, Shown(state_.FoulingFactor, "##.#"));
-    End();
+    ValueLine("Base/Acid Ratio", state_.BaseAcidRatio, "#0.#0");
+    ValueLine("Slagging Factor 'RS'", state_.SlaggingFactor, "##.#");
+    ValueLine("Fouling Factor 'RF'", state_.FoulingFactor, "##.#");
     BlankLine();
 
-    At(10, "SO2 Emission, lb/Million Btu");
-    At(40, Shown(state_.SO2Emission, "###.##"));
-    End();
+    ValueLine("SO2 Emission, lb/Million Btu", state_.SO2Emission, "###.##");
     BlankLine();
     CaptureLines();
 
