@@ -45,9 +45,15 @@ bool IsBlank(std::string_view line) {
   return true;
 }
 
+// The start of a bad line for a message: printable characters only, so that
+// a binary file cannot garble the message line.
 std::string Quoted(std::string_view line) {
   constexpr std::size_t kShown = 40;
   std::string shown(line.substr(0, kShown));
+  for (char& c : shown) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7f) c = '?';
+  }
   if (line.size() > kShown) shown += "...";
   return "'" + shown + "'";
 }
@@ -158,7 +164,10 @@ std::optional<QString> ReadDataFile(const QString& path, model::AshState& state)
   QFile file(path);
   if (QFileInfo(path).isDir()) return QStringLiteral("%1: is a folder, not a data file").arg(path);
   if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("%1: %2").arg(path, file.errorString());
-  const QByteArray bytes = file.readAll();
+  // 28 short lines; reading stops at a size no data file comes near, so a
+  // large file chosen by mistake is not loaded whole.
+  constexpr qint64 kMostBytes = 1 << 20;
+  const QByteArray bytes = file.read(kMostBytes);
   if (file.error() != QFileDevice::NoError) return QStringLiteral("%1: %2").arg(path, file.errorString());
   model::AshState read = state;
   if (auto problem = ParseDataFileText(std::string_view(bytes.constData(), bytes.size()), read)) {

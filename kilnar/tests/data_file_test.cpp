@@ -110,6 +110,7 @@ TEST(DataFile, MalformedFilesNameTheLineAndChangeNothing) {
       {"27 lines", [](std::vector<std::string>& l) { l.pop_back(); }, 28, "ends after 27 lines"},
       {"text", [](std::vector<std::string>& l) { l[4] = "abc"; }, 5, "'abc' is not a number"},
       {"text before a number", [](std::vector<std::string>& l) { l[17] = "x12"; }, 18, "not a number"},
+      {"control bytes", [](std::vector<std::string>& l) { l[6] = "\x01\xff\tz"; }, 7, "'???z' is not a number"},
       {"a lone sign", [](std::vector<std::string>& l) { l[9] = "-"; }, 10, "not a number"},
       {"beyond single precision", [](std::vector<std::string>& l) { l[2] = "1e39"; }, 3, "out of range"},
       {"unknown input basis", [](std::vector<std::string>& l) { l[0] = "3"; }, 1, "from 0 to 2"},
