@@ -1,37 +1,15 @@
 #include "enthalpy/ui/program.h"
 
-#include <QPainter>
-#include <QPixmap>
 #include <QPointer>
 
 #include "common/ui/about_box.h"
+#include "common/ui/program_icon.h"
 #include "enthalpy/ui/enthalpy_window.h"
 #include "enthalpy/ui/help_window.h"
 
 namespace enthalpy::ui {
 
 namespace {
-
-// The program's icon: a flame-coloured tile with "H".
-QIcon ProgramIcon() {
-  QPixmap pixmap(64, 64);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient gradient(0, 0, 0, 64);
-  gradient.setColorAt(0, QColor(250, 190, 60));
-  gradient.setColorAt(1, QColor(200, 60, 30));
-  painter.setBrush(gradient);
-  painter.setPen(Qt::NoPen);
-  painter.drawRoundedRect(2, 2, 60, 60, 10, 10);
-  QFont font = painter.font();
-  font.setBold(true);
-  font.setPixelSize(40);
-  painter.setFont(font);
-  painter.setPen(Qt::white);
-  painter.drawText(QRect(0, 0, 64, 64), Qt::AlignCenter, QStringLiteral("H"));
-  return QIcon(pixmap);
-}
 
 common::ui::AboutTexts AboutTexts(const QIcon& icon) {
   common::ui::AboutTexts texts;
@@ -50,7 +28,7 @@ common::ui::AboutTexts AboutTexts(const QIcon& icon) {
 // The running program: the mixture it holds and its windows.
 class Session : public common::ui::ProgramSession {
  public:
-  Session() : icon_(ProgramIcon()) {
+  Session() : icon_(common::ui::ProgramIcon(QStringLiteral("enthalpy"))) {
     window_ = new EnthalpyWindow(state_);
     window_->setWindowIcon(icon_);
     QObject::connect(window_, &EnthalpyWindow::HelpRequested, [this] { ShowHelp(); });
