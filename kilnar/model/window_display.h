@@ -30,21 +30,21 @@ ReidOpenCaptions ReidCaptionsOnOpen(const AshState& state);
 
 // Texts written by the display procedure after every calculation.
 struct ReidDisplay {
-  std::string baseAcidRatio;      // Text2(0)
-  std::string slaggingFactor;     // Text2(1)
-  std::string foulingFactor;      // Text2(2)
-  std::string so2Emission;        // Text2(3)
-  std::string so2AfterCapture;    // Text2(4)
-  std::string silicaPercentage;   // Text2(5)
-  std::string tcv;                // Text2(6)
+  std::string baseAcidRatio;                     // Text2(0)
+  std::string slaggingFactor;                    // Text2(1)
+  std::string foulingFactor;                     // Text2(2)
+  std::string so2Emission;                       // Text2(3)
+  std::string so2AfterCapture;                   // Text2(4)
+  std::string silicaPercentage;                  // Text2(5)
+  std::string tcv;                               // Text2(6)
   std::array<std::string, 8> viscosityTable;     // Text2(7)..Text2(14), 2700 down to 2000 deg F
   std::array<std::string, 8> tableTemperatures;  // Label9(16)..Label9(23)
-  std::string viscosity2600;      // Text5
-  std::string tempAtViscosity;    // Text6
-  std::string tcvUnit;            // Label1
-  std::string tableHeading;       // Label9(14)
-  std::string so2Caption;         // Label9(11)
-  std::string so2Unit;            // Label9(13)
+  std::string viscosity2600;                     // Text5
+  std::string tempAtViscosity;                   // Text6
+  std::string tcvUnit;                           // Label1
+  std::string tableHeading;                      // Label9(14)
+  std::string so2Caption;                        // Label9(11)
+  std::string so2Unit;                           // Label9(13)
   // Label9(12); empty when the SO2 left in the flue gas is not available, and
   // the label then keeps what it shows.
   std::string captureSentence;
@@ -85,16 +85,16 @@ struct WeingartnerOpenCaptions {
 WeingartnerOpenCaptions WeingartnerCaptionsOnOpen(const AshState& state);
 
 struct WeingartnerDisplay {
-  std::string unit;              // Label10(1), Label9(6), Label9(7), Label9(9), Label9(11), Label14
-  std::string heatCapacityUnit;  // Label12
+  std::string unit;                      // Label10(1), Label9(6), Label9(7), Label9(9), Label9(11), Label14
+  std::string heatCapacityUnit;          // Label12
   std::array<std::string, 4> reducing;   // Text3(0)..Text3(3)
   std::array<std::string, 4> oxidizing;  // Text4(0)..Text4(3)
-  std::string viscosity;         // Text7
-  std::string tcv;               // Text8
-  std::string stickyPoint;       // Text9
-  std::string surfaceTension;    // Text11
+  std::string viscosity;                 // Text7
+  std::string tcv;                       // Text8
+  std::string stickyPoint;               // Text9
+  std::string surfaceTension;            // Text11
   bool clearSurfaceTensionTemp = false;  // Text10 is set to empty text
-  std::string heatCapacity;      // Text12
+  std::string heatCapacity;              // Text12
   bool clearHeatCapacityTemp = false;    // Text13 is set to empty text
 };
 
@@ -114,7 +114,7 @@ double SurfaceTensionAt(const AshState& state);
 // ---------------------------------------------------------------- Seggaini
 
 struct SeggainiDisplay {
-  std::string unit;                     // Label3: " Degrees F" / " Degrees C"
+  std::string unit;                        // Label3: " Degrees F" / " Degrees C"
   std::array<std::string, 5> coalBiomass;  // Text1(0)..Text1(4): IDT, ST, HT, FT, Tcv
   std::array<std::string, 5> coalOnly;     // Text2(0)..Text2(4)
 };
@@ -125,16 +125,15 @@ SeggainiDisplay DisplaySeggaini(const AshState& state);
 inline constexpr int kAnalysisBases = 6;
 
 struct AnalysisDisplay {
-  std::array<std::string, 11> captions;     // Label2(0)..Label2(10)
-  std::array<std::string, 11> asReceived;   // Text1(0)..Text1(10)
-  std::array<std::string, 11> normalised;   // row i goes to Text1(21 - i)
-  std::string asReceivedTotal;              // Text14(0)
-  std::string normalisedTotal;              // Text14(1)
+  std::array<std::string, 11> captions;    // Label2(0)..Label2(10)
+  std::array<std::string, 11> asReceived;  // Text1(0)..Text1(10)
+  std::array<std::string, 11> normalised;  // row i goes to Text1(21 - i)
+  std::string asReceivedTotal;             // Text14(0)
+  std::string normalisedTotal;             // Text14(1)
 };
 
 // `basis` is the chosen option (0..5); `inputTexts` are the texts of the main
 // window's eleven mineral analysis fields.
-AnalysisDisplay DisplayAnalysis(const AshState& state, int basis,
-                                const std::array<std::string, 11>& inputTexts);
+AnalysisDisplay DisplayAnalysis(const AshState& state, int basis, const std::array<std::string, 11>& inputTexts);
 
 }  // namespace kilnar::model

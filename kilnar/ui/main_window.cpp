@@ -242,7 +242,8 @@ void MainWindow::BuildMenus() {
   addItem(print, "PRINTWEIN", QStringLiteral("&Weingartner et. al. Results"),
           [this] { PrintResults(io::kReportWeingartner); });
   addSeparator(print, "SKIPPER8");
-  addItem(print, "PRINTSEGG", QStringLiteral("Seggaini et. al. Results"), [this] { PrintResults(io::kReportSeggaini); });
+  addItem(print, "PRINTSEGG", QStringLiteral("Seggaini et. al. Results"),
+          [this] { PrintResults(io::kReportSeggaini); });
   addSeparator(print, "SPIPPER9");
   addItem(print, "PRINTALL", QStringLiteral("&All Results"), [this] { PrintResults(io::kReportAll); });
   addSeparator(print, "PRINTSEP");

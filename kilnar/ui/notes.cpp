@@ -2,36 +2,33 @@
 
 #include "common/ui/services.h"
 
-namespace kilnar::ui {
-
-namespace {
-
-#define REF_REID_COHEN \
+// The sources of the methods, and the one sentence that several notes share.
+#define REF_REID_COHEN                                                                                     \
   "[W. T. Reid and P. Cohen, \"The Flow Characteristics of Coal-Ash Slags in the Solidification Range\", " \
   "Transactions of the ASME, vol. 66, pp. 83-97, 1944]"
-#define REF_WATT_HOY                                                                                          \
-  "[J. D. Watt and F. Fereday, \"The Flow Properties of Slags Formed from the Ashes of British Coals\", "    \
-  "Journal of the Institute of Fuel, vol. 42, pp. 99-103, 1969; H. R. Hoy, A. G. Roberts and D. M. Wilkins, " \
-  "\"Behaviour of Mineral Matter in Slagging Gasification Processes\", Journal of the Institution of Gas "    \
-  "Engineers, vol. 5, pp. 444-469, 1965; applied as in " REF_REID_COHEN "]"
+#define REF_WATT_HOY                                                                                             \
+  "[J. D. Watt and F. Fereday, \"The Flow Properties of Slags Formed from the Ashes of British Coals\", "        \
+  "Journal of the Institute of Fuel, vol. 42, pp. 99-103, 1969; H. R. Hoy, A. G. Roberts and D. M. Wilkins, "    \
+  "\"Behaviour of Mineral Matter in Slagging Gasification Processes\", Journal of the Institution of Gas "       \
+  "Engineers, vol. 5, pp. 444-469, 1965; as applied by W. T. Reid and P. Cohen, Transactions of the ASME, vol. " \
+  "66, 1944]"
+#define WATT_FEREDAY \
+  "This viscosity estimate was developed by Watt and Fereday as extended by Hoy and applied by Reid and Cohen. "
 #define REF_VARKEL "[Varkel, extension of the Reid and Cohen correlation to phosphorus-rich ashes, Varkel Consultants]"
 #define REF_WEINGARTNER "[Weingartner and Rhodes, regression of the ash fusion temperatures of 1212 U.S. coals]"
 #define REF_SEGGAINI "[M. Seggaini, correlations of the ash fusion temperatures and Tcv of coal and biomass ashes]"
 #define REF_LYON "[Lyon, surface tension of molten silicate slags from their oxide composition]"
 #define REF_HEAT_CAPACITY "[mean heat capacity of coal ash slags from their lime content and temperature]"
 
-}  // namespace
+namespace kilnar::ui {
 
-const Note kNoteReidCohenMethod{
-    "Ash Viscosity Estimate - Reid & Cohen Method",
-    "This viscosity estimate was developed by Watt and Fereday as extended by Hoy and applied by Reid and "
-    "Cohen. " REF_WATT_HOY};
+const Note kNoteReidCohenMethod{"Ash Viscosity Estimate - Reid & Cohen Method", WATT_FEREDAY REF_WATT_HOY};
 const Note kNoteSilicaPercentage{
     "Ash Viscosity Estimate - % SiO2 Method",
     "This viscosity is based on the 'silica percentage' method as developed by Reid and Cohen. " REF_REID_COHEN};
 const Note kNoteVarkel{"Varkel Phosphorous Effect Correlation",
                        "This correlation was developed by Varkel as an extension of the work of Reid and Cohen to "
-                       "include phosphorous effects.   " REF_VARKEL};
+                       "include phosphorous effects.  " REF_VARKEL};
 const Note kNoteConeMelting{
     "Ash Cone Melting Behavior",
     "These estimates of ash fusion properties are based on an exhaustive regression analysis of the ash fusion "
@@ -54,14 +51,14 @@ const Note kNoteReidReference{
     "Ash Viscosity Estimate - % SiO2 Method",
     "This viscosity at the reference temperature of 1427 Deg. C (2600 Deg. F)is based on the 'silica "
     "percentage' method as developed by Reid and Cohen. " REF_REID_COHEN};
-const Note kNoteReidEstimate{"Ash Viscosity Estimate - Reid & Cohen Method",
-                             "This viscosity estimate " REF_WATT_HOY};
+const Note kNoteReidEstimate{"Ash Viscosity Estimate - Reid & Cohen Method", "This viscosity estimate " REF_REID_COHEN};
 const Note kNoteCriticalViscosity{
     "Temperature of Critical Viscosity",
     "The Temperature of Critical Viscosity is the temperature where the viscosity properties of the molten slag "
     "change on cooling from those of a Newtonian fluid to those of a Bingham plastic. This transition "
     "temperature corresponds to the formation of crystals in the fluid slag mass."};
 const Note kNoteVarkelSilica = kNoteSilicaPercentage;
+const Note kNoteVarkelEstimate{"Ash Viscosity Estimate - Reid & Cohen Method", WATT_FEREDAY REF_REID_COHEN};
 const Note kNoteWattFereday = kNoteReidCohenMethod;
 const Note kNoteLyon = kNoteSurfaceTension;
 const Note kNoteSlagHeatCapacity{"Heat Capacity Estimate",

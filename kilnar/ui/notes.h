@@ -24,14 +24,15 @@ extern const Note kNoteSurfaceTension;    // NOTE6
 extern const Note kNoteHeatCapacity;      // NOTE7
 
 // Result windows.
-extern const Note kNoteReidReference;        // REID "Note 10"
-extern const Note kNoteReidEstimate;         // REID "Note11"
-extern const Note kNoteCriticalViscosity;    // "Note 8" of every result window
-extern const Note kNoteVarkelSilica;         // VARKEL "Note 1"
-extern const Note kNoteWattFereday;          // VARKEL "Note 9", WEINGARTNER "Note9" and "Note 1"
-extern const Note kNoteLyon;                 // WEINGARTNER "Note 3"
-extern const Note kNoteSlagHeatCapacity;     // WEINGARTNER "Note7"
-extern const Note kNoteSeggainiSources;      // SEGGAINI "Note 12"
+extern const Note kNoteReidReference;      // REID "Note 10"
+extern const Note kNoteReidEstimate;       // REID "Note11"
+extern const Note kNoteCriticalViscosity;  // "Note 8" of every result window
+extern const Note kNoteVarkelSilica;       // VARKEL "Note 1"
+extern const Note kNoteVarkelEstimate;     // VARKEL "Note 9"
+extern const Note kNoteWattFereday;        // WEINGARTNER "Note9" and "Note 1"
+extern const Note kNoteLyon;               // WEINGARTNER "Note 3"
+extern const Note kNoteSlagHeatCapacity;   // WEINGARTNER "Note7"
+extern const Note kNoteSeggainiSources;    // SEGGAINI "Note 12"
 
 // Shows the note (flags 64).
 void ShowNote(const Note& note);

@@ -135,7 +135,7 @@ void ReidWindow::BuildControls() {
   page->addLayout(MakeResultButtons(
       this, "Command1",
       {{"Command2", varkel_ ? "Note 1" : "Note 10", varkel_ ? &kNoteVarkelSilica : &kNoteReidReference},
-       {"Command3", varkel_ ? "Note 9" : "Note11", varkel_ ? &kNoteWattFereday : &kNoteReidEstimate},
+       {"Command3", varkel_ ? "Note 9" : "Note11", varkel_ ? &kNoteVarkelEstimate : &kNoteReidEstimate},
        {"Command5", varkel_ ? "Note 8" : "Note8", &kNoteCriticalViscosity}},
       "Command4"));
 

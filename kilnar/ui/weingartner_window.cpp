@@ -210,8 +210,7 @@ void WeingartnerWindow::HeatCapacityTempChanged() {
   // rounded to single once, so that the deg C text the window writes on
   // opening gives back the same held temperature.
   const double typed = common::Val(text13_->text().toStdString());
-  const float fahrenheit =
-      common::StoreSingle(state.UnitSystem == model::kMetricUnits ? typed * 1.8 + 32 : typed);
+  const float fahrenheit = common::StoreSingle(state.UnitSystem == model::kMetricUnits ? typed * 1.8 + 32 : typed);
   if (HoldEntry(text13_, state.HeatCapacityTemp, fahrenheit)) Display();
 }
 
