@@ -238,7 +238,9 @@ class Scenario {
   QString LoadedForms() const;
   QString Find(const QString& reference, Target* target) const;
   QString Usable(const Target& target) const;
-  void GiveFocus(QWidget* widget) const;
+  // False when the control was unloaded meanwhile (by a focus handler).
+  bool GiveFocus(QWidget* widget) const;
+  static QString Unloaded(const Target& target) { return QStringLiteral("%1 was unloaded meanwhile").arg(target.name); }
 
   // Steps.
   QString StepProgram(const QStringList& args);
@@ -479,17 +481,19 @@ QString Scenario::Usable(const Target& target) const {
 
 // Moves the input focus to the widget as a user's click would, activating its
 // window first so that focus events are delivered.
-void Scenario::GiveFocus(QWidget* widget) const {
-  if (!(widget->focusPolicy() & Qt::ClickFocus)) return;
+bool Scenario::GiveFocus(QWidget* widget) const {
+  const QPointer<QWidget> alive(widget);
+  if (!(widget->focusPolicy() & Qt::ClickFocus)) return true;
   QWidget* window = widget->window();
   if (QApplication::activeWindow() != window) {
     window->activateWindow();
     Settle();
   }
-  if (!widget->hasFocus()) {
+  if (alive && !widget->hasFocus()) {
     widget->setFocus(Qt::MouseFocusReason);
     Settle();
   }
+  return !alive.isNull();
 }
 
 QString Scenario::StepProgram(const QStringList& args) {
@@ -511,15 +515,15 @@ QString Scenario::StepSet(const QStringList& args) {
   if (QString error = Usable(target); !error.isEmpty()) return error;
   if (auto* edit = qobject_cast<QLineEdit*>(target.object)) {
     if (edit->isReadOnly()) return QStringLiteral("%1 is read-only").arg(target.name);
-    GiveFocus(edit);
+    if (!GiveFocus(edit)) return Unloaded(target);
     edit->setText(args[1]);
   } else if (auto* plain = qobject_cast<QPlainTextEdit*>(target.object)) {
     if (plain->isReadOnly()) return QStringLiteral("%1 is read-only").arg(target.name);
-    GiveFocus(plain);
+    if (!GiveFocus(plain)) return Unloaded(target);
     plain->setPlainText(args[1]);
   } else if (auto* rich = qobject_cast<QTextEdit*>(target.object)) {
     if (rich->isReadOnly()) return QStringLiteral("%1 is read-only").arg(target.name);
-    GiveFocus(rich);
+    if (!GiveFocus(rich)) return Unloaded(target);
     rich->setPlainText(args[1]);
   } else {
     return QStringLiteral("%1 is a %2, not a text field").arg(target.name, ClassName(target.object));
@@ -541,10 +545,10 @@ QString Scenario::StepType(const QStringList& args) {
       (rich != nullptr && rich->isReadOnly())) {
     return QStringLiteral("%1 is read-only").arg(target.name);
   }
-  GiveFocus(qobject_cast<QWidget*>(target.object));
+  if (!GiveFocus(qobject_cast<QWidget*>(target.object))) return Unloaded(target);
   const QPointer<QObject> alive(target.object);
   for (const char32_t code : args[1].toUcs4()) {
-    if (alive.isNull()) return QStringLiteral("%1 was unloaded while typing").arg(target.name);
+    if (alive.isNull()) return Unloaded(target);
     const QString character = QString::fromUcs4(&code, 1);
     if (edit != nullptr) {
       edit->end(false);
@@ -566,7 +570,7 @@ QString Scenario::StepClick(const QStringList& args) {
   if (QString error = Find(args[0], &target); !error.isEmpty()) return error;
   if (QString error = Usable(target); !error.isEmpty()) return error;
   if (auto* button = qobject_cast<QAbstractButton*>(target.object)) {
-    GiveFocus(button);
+    if (!GiveFocus(button)) return Unloaded(target);
     button->click();
   } else if (auto* label = qobject_cast<ClickableLabel*>(target.object)) {
     emit label->Click();
@@ -587,11 +591,11 @@ QString Scenario::StepPick(const QStringList& args) {
   if (!ok) return QStringLiteral("ROW %1 is not a whole number").arg(Quote(args[1]));
   if (auto* list = qobject_cast<QListWidget*>(target.object)) {
     if (row < 0 || row >= list->count()) return QStringLiteral("%1 has %2 rows, no row %3").arg(target.name).arg(list->count()).arg(row);
-    GiveFocus(list);
+    if (!GiveFocus(list)) return Unloaded(target);
     list->setCurrentRow(row);
   } else if (auto* combo = qobject_cast<QComboBox*>(target.object)) {
     if (row < 0 || row >= combo->count()) return QStringLiteral("%1 has %2 rows, no row %3").arg(target.name).arg(combo->count()).arg(row);
-    GiveFocus(combo);
+    if (!GiveFocus(combo)) return Unloaded(target);
     combo->setCurrentIndex(row);
     emit combo->activated(row);
   } else {
@@ -627,7 +631,7 @@ QString Scenario::StepFocus(const QStringList& args) {
   if (widget == nullptr || widget->focusPolicy() == Qt::NoFocus) {
     return QStringLiteral("%1 (%2) takes no input focus").arg(target.name, ClassName(target.object));
   }
-  GiveFocus(widget);
+  if (!GiveFocus(widget)) return Unloaded(target);
   return {};
 }
 

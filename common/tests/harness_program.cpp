@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -174,6 +175,15 @@ class MainWindow : public QMainWindow {
 
     status_ = Named(new QLabel(central), QStringLiteral("Label9"));
     grid->addWidget(status_, 8, 1, 1, 2);
+
+    // Deliberately waits in a nested event loop, as a window must never do:
+    // the harness's watchdog has to stop the run instead of hanging.
+    auto* wait = Named(new QPushButton(QStringLiteral("Wait"), central), QStringLiteral("Command5"));
+    connect(wait, &QPushButton::clicked, this, [] {
+      QEventLoop loop;
+      loop.exec();
+    });
+    grid->addWidget(wait, 9, 0);
 
     auto* exit = Named(new QPushButton(QStringLiteral("Exit"), central), QStringLiteral("Command3"));
     connect(exit, &QPushButton::clicked, this, &MainWindow::Quit);

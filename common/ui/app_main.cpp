@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 
@@ -39,10 +42,23 @@ void WriteOut(const QString& text) { WriteOut(text.toStdString()); }
 
 int RunMain(int argc, char** argv, const AppDescription& app) {
   if (argc > 1) {
-    QCoreApplication core(argc, argv);
-    core.setApplicationName(app.name);
-    core.setApplicationVersion(QStringLiteral(SUITE_VERSION));
-    QStringList arguments = core.arguments();
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    // A plain core application starts fastest and needs no display; drawing
+    // text needs the fonts of a GUI application, on the offscreen platform.
+    const bool draws = app.commandDraws != nullptr && app.commandDraws(arguments);
+    QTemporaryDir runtimeDir;
+    if (draws) {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+      if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid()) {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+      }
+    }
+    std::unique_ptr<QCoreApplication> core =
+        draws ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    core->setApplicationName(app.name);
+    core->setApplicationVersion(QStringLiteral(SUITE_VERSION));
+    arguments = core->arguments();
     arguments.removeFirst();
     const QString first = arguments.first();
     if (first == QLatin1String("--help") || first == QLatin1String("-h")) {

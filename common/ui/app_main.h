@@ -19,6 +19,9 @@ struct AppDescription {
   // Runs one subcommand; arguments[0] is the subcommand itself. Returns the
   // exit status: 0 success, 2 usage error or unreadable input.
   int (*runCommand)(const QStringList& arguments) = nullptr;
+  // True for a command that draws (a PDF, a picture): it runs under a GUI
+  // application on the offscreen platform, which needs no display.
+  bool (*commandDraws)(const QStringList& arguments) = nullptr;
 };
 
 int RunMain(int argc, char** argv, const AppDescription& app);

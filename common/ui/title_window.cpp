@@ -16,7 +16,7 @@ QString TitleCredit() {
 namespace {
 
 const QColor kBandColour(255, 255, 224);
-constexpr int kBandPadding = 14;  // blank space left and right of a band's text
+constexpr int kBandPadding = 28;  // blank space left and right of a band's text
 
 // A band whose caption is shown in several lines, broken at every run of two or
 // more blanks (the credit caption relies on its blanks to wrap that way). The
@@ -36,7 +36,7 @@ class LineBrokenBand : public QLabel {
     const QStringList lines = Lines();
     for (const QString& line : lines) width = qMax(width, metrics.horizontalAdvance(line));
     const int count = qMax(1, static_cast<int>(lines.size()));
-    return {width + 2 * kBandPadding, count * metrics.lineSpacing() + 2 * margin() + 8};
+    return {width + 2 * kBandPadding, count * metrics.lineSpacing() + 2 * margin() + 12};
   }
   QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -72,8 +72,8 @@ void StyleBand(QLabel* band, const QFont& font) {
   palette.setColor(QPalette::Window, kBandColour);
   palette.setColor(QPalette::WindowText, Qt::black);
   band->setPalette(palette);
-  band->setContentsMargins(kBandPadding, 4, kBandPadding, 4);
-  band->setMinimumHeight(QFontMetrics(font).lineSpacing() + 8);  // also for the empty top band
+  band->setContentsMargins(kBandPadding, 6, kBandPadding, 6);
+  band->setMinimumHeight(QFontMetrics(font).lineSpacing() + 12);  // also for the empty top band
 }
 
 }  // namespace
