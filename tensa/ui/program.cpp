@@ -1,11 +1,9 @@
 #include "tensa/ui/program.h"
 
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 #include <QPointer>
 
 #include "common/ui/about_box.h"
+#include "common/ui/program_icon.h"
 #include "common/ui/services.h"
 #include "common/ui/title_window.h"
 #include "tensa/ui/main_window.h"
@@ -13,32 +11,6 @@
 namespace tensa::ui {
 
 namespace {
-
-// The program's icon: a flask of boiling liquid drawn at start-up.
-QIcon TensaIcon() {
-  QPixmap pixmap(32, 32);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(40, 40, 90), 2));
-  painter.setBrush(QColor(255, 255, 224));
-  QPainterPath flask;
-  flask.moveTo(12, 3);
-  flask.lineTo(20, 3);
-  flask.lineTo(20, 12);
-  flask.lineTo(28, 28);
-  flask.lineTo(4, 28);
-  flask.lineTo(12, 12);
-  flask.closeSubpath();
-  painter.drawPath(flask);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(60, 120, 200));
-  painter.drawRect(8, 20, 16, 7);
-  painter.setBrush(Qt::white);
-  painter.drawEllipse(QPointF(13, 23), 2, 2);
-  painter.drawEllipse(QPointF(19, 22), 1.5, 1.5);
-  return QIcon(pixmap);
-}
 
 common::ui::AboutTexts AboutTexts(const QIcon& icon) {
   common::ui::AboutTexts texts;
@@ -69,7 +41,7 @@ common::ui::TitleTexts TitleTexts(const QIcon& icon) {
 // window, and the About box when it is open.
 class Session : public common::ui::ProgramSession {
  public:
-  Session() : icon_(TensaIcon()) {
+  Session() : icon_(common::ui::ProgramIcon(QStringLiteral("tensa"))) {
     title_ = new common::ui::TitleWindow(TitleTexts(icon_));
     title_->setAttribute(Qt::WA_DeleteOnClose);
     title_->setWindowIcon(icon_);
@@ -88,7 +60,7 @@ class Session : public common::ui::ProgramSession {
     if (main_.isNull()) {
       MainWindowHooks hooks;
       hooks.stopTitleTimer = [this] {
-        if (title_) title_->Timer1()->SetEnabled(false);
+        if (title_) title_->StopTimer();
       };
       hooks.showAbout = [this] { about_ = common::ui::ShowAboutBox(AboutTexts(icon_)); };
       hooks.quit = [this] { Quit(); };
