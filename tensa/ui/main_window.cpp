@@ -51,6 +51,14 @@ class ListBox : public QListWidget {
   }
 };
 
+// Keeps a hidden control's place in its layout, so the window does not jump
+// when a note or mark comes and goes.
+void KeepPlaceWhenHidden(QWidget* widget) {
+  QSizePolicy policy = widget->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  widget->setSizePolicy(policy);
+}
+
 QFont LabelFont() {
   QFont font(QStringLiteral("Sans Serif"), 10);
   font.setBold(true);
@@ -84,6 +92,11 @@ void MainWindow::BuildControls() {
   columns->addWidget(BuildCentreColumn(), 1);
   columns->addWidget(BuildRightColumn());
   setCentralWidget(central);
+  for (QWidget* note : {static_cast<QWidget*>(label4_), static_cast<QWidget*>(label2_[1]),
+                        static_cast<QWidget*>(label2_[2]), static_cast<QWidget*>(label1_[15])}) {
+    KeepPlaceWhenHidden(note);
+  }
+  for (QWidget* mark : marks_) KeepPlaceWhenHidden(mark);
 
   setTabOrder(text5_[0], text5_[1]);
   for (int i = 1; i + 1 < model::kRowCount; ++i) setTabOrder(text5_[i], text5_[i + 1]);
