@@ -238,6 +238,8 @@ class Scenario {
   QString LoadedForms() const;
   QString Find(const QString& reference, Target* target) const;
   QString Usable(const Target& target) const;
+  QString FindUsable(const QString& reference, Target* target) const;
+  QString FocusTextField(const QString& reference, Target* target) const;
   // False when the control was unloaded meanwhile (by a focus handler).
   bool GiveFocus(QWidget* widget) const;
   static QString Unloaded(const Target& target) { return QStringLiteral("%1 was unloaded meanwhile").arg(target.name); }
@@ -509,57 +511,71 @@ QString Scenario::StepProgram(const QStringList& args) {
   return {};
 }
 
+QString Scenario::FindUsable(const QString& reference, Target* target) const {
+  if (QString error = Find(reference, target); !error.isEmpty()) return error;
+  return Usable(*target);
+}
+
+// A single-line or multi-line text field.
+class TextField {
+ public:
+  explicit TextField(QObject* object)
+      : line_(qobject_cast<QLineEdit*>(object)),
+        plain_(qobject_cast<QPlainTextEdit*>(object)),
+        rich_(qobject_cast<QTextEdit*>(object)) {}
+  bool Valid() const { return line_ != nullptr || plain_ != nullptr || rich_ != nullptr; }
+  bool ReadOnly() const {
+    return line_ != nullptr ? line_->isReadOnly() : plain_ != nullptr ? plain_->isReadOnly() : rich_->isReadOnly();
+  }
+  void SetText(const QString& text) {
+    if (line_ != nullptr) line_->setText(text);
+    else if (plain_ != nullptr) plain_->setPlainText(text);
+    else rich_->setPlainText(text);
+  }
+  // Inserts text at the end, as typing there does.
+  void Append(const QString& text) {
+    if (line_ != nullptr) {
+      line_->end(false);
+      line_->insert(text);
+    } else if (plain_ != nullptr) {
+      plain_->moveCursor(QTextCursor::End);
+      plain_->insertPlainText(text);
+    } else {
+      rich_->moveCursor(QTextCursor::End);
+      rich_->insertPlainText(text);
+    }
+  }
+
+ private:
+  QLineEdit* line_;
+  QPlainTextEdit* plain_;
+  QTextEdit* rich_;
+};
+
+// The field a user is about to type into, with the input focus on it.
+QString Scenario::FocusTextField(const QString& reference, Target* target) const {
+  if (QString error = FindUsable(reference, target); !error.isEmpty()) return error;
+  const TextField field(target->object);
+  if (!field.Valid()) return QStringLiteral("%1 is a %2, not a text field").arg(target->name, ClassName(target->object));
+  if (field.ReadOnly()) return QStringLiteral("%1 is read-only").arg(target->name);
+  if (!GiveFocus(qobject_cast<QWidget*>(target->object))) return Unloaded(*target);
+  return {};
+}
+
 QString Scenario::StepSet(const QStringList& args) {
   Target target;
-  if (QString error = Find(args[0], &target); !error.isEmpty()) return error;
-  if (QString error = Usable(target); !error.isEmpty()) return error;
-  if (auto* edit = qobject_cast<QLineEdit*>(target.object)) {
-    if (edit->isReadOnly()) return QStringLiteral("%1 is read-only").arg(target.name);
-    if (!GiveFocus(edit)) return Unloaded(target);
-    edit->setText(args[1]);
-  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(target.object)) {
-    if (plain->isReadOnly()) return QStringLiteral("%1 is read-only").arg(target.name);
-    if (!GiveFocus(plain)) return Unloaded(target);
-    plain->setPlainText(args[1]);
-  } else if (auto* rich = qobject_cast<QTextEdit*>(target.object)) {
-    if (rich->isReadOnly()) return QStringLiteral("%1 is read-only").arg(target.name);
-    if (!GiveFocus(rich)) return Unloaded(target);
-    rich->setPlainText(args[1]);
-  } else {
-    return QStringLiteral("%1 is a %2, not a text field").arg(target.name, ClassName(target.object));
-  }
+  if (QString error = FocusTextField(args[0], &target); !error.isEmpty()) return error;
+  TextField(target.object).SetText(args[1]);
   return {};
 }
 
 QString Scenario::StepType(const QStringList& args) {
   Target target;
-  if (QString error = Find(args[0], &target); !error.isEmpty()) return error;
-  if (QString error = Usable(target); !error.isEmpty()) return error;
-  auto* edit = qobject_cast<QLineEdit*>(target.object);
-  auto* plain = qobject_cast<QPlainTextEdit*>(target.object);
-  auto* rich = qobject_cast<QTextEdit*>(target.object);
-  if (edit == nullptr && plain == nullptr && rich == nullptr) {
-    return QStringLiteral("%1 is a %2, not a text field").arg(target.name, ClassName(target.object));
-  }
-  if ((edit != nullptr && edit->isReadOnly()) || (plain != nullptr && plain->isReadOnly()) ||
-      (rich != nullptr && rich->isReadOnly())) {
-    return QStringLiteral("%1 is read-only").arg(target.name);
-  }
-  if (!GiveFocus(qobject_cast<QWidget*>(target.object))) return Unloaded(target);
+  if (QString error = FocusTextField(args[0], &target); !error.isEmpty()) return error;
   const QPointer<QObject> alive(target.object);
   for (const char32_t code : args[1].toUcs4()) {
     if (alive.isNull()) return Unloaded(target);
-    const QString character = QString::fromUcs4(&code, 1);
-    if (edit != nullptr) {
-      edit->end(false);
-      edit->insert(character);
-    } else if (plain != nullptr) {
-      plain->moveCursor(QTextCursor::End);
-      plain->insertPlainText(character);
-    } else {
-      rich->moveCursor(QTextCursor::End);
-      rich->insertPlainText(character);
-    }
+    TextField(target.object).Append(QString::fromUcs4(&code, 1));
     Settle();
   }
   return {};
@@ -567,8 +583,7 @@ QString Scenario::StepType(const QStringList& args) {
 
 QString Scenario::StepClick(const QStringList& args) {
   Target target;
-  if (QString error = Find(args[0], &target); !error.isEmpty()) return error;
-  if (QString error = Usable(target); !error.isEmpty()) return error;
+  if (QString error = FindUsable(args[0], &target); !error.isEmpty()) return error;
   if (auto* button = qobject_cast<QAbstractButton*>(target.object)) {
     if (!GiveFocus(button)) return Unloaded(target);
     button->click();
@@ -584,8 +599,7 @@ QString Scenario::StepClick(const QStringList& args) {
 
 QString Scenario::StepPick(const QStringList& args) {
   Target target;
-  if (QString error = Find(args[0], &target); !error.isEmpty()) return error;
-  if (QString error = Usable(target); !error.isEmpty()) return error;
+  if (QString error = FindUsable(args[0], &target); !error.isEmpty()) return error;
   bool ok = false;
   const int row = args[1].toInt(&ok);
   if (!ok) return QStringLiteral("ROW %1 is not a whole number").arg(Quote(args[1]));
@@ -625,8 +639,7 @@ QString Scenario::StepTick(const QStringList& args) {
 
 QString Scenario::StepFocus(const QStringList& args) {
   Target target;
-  if (QString error = Find(args[0], &target); !error.isEmpty()) return error;
-  if (QString error = Usable(target); !error.isEmpty()) return error;
+  if (QString error = FindUsable(args[0], &target); !error.isEmpty()) return error;
   auto* widget = qobject_cast<QWidget*>(target.object);
   if (widget == nullptr || widget->focusPolicy() == Qt::NoFocus) {
     return QStringLiteral("%1 (%2) takes no input focus").arg(target.name, ClassName(target.object));

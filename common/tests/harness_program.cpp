@@ -16,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include "common/runtime/line_printer.h"
@@ -81,7 +80,6 @@ class MainWindow : public QMainWindow {
   void BuildMenus() {
     QMenu* file = Named(menuBar()->addMenu(QStringLiteral("&File")), QStringLiteral("FILEMENU"));
     AddItem(file, QStringLiteral("OPEN_FILE"), QStringLiteral("&Open..."), &MainWindow::OpenFile);
-    AddItem(file, QStringLiteral("SAVE_FILE"), QStringLiteral("&Save..."), &MainWindow::SaveFile);
     AddItem(file, QStringLiteral("PRINT_IT"), QStringLiteral("&Print"), &MainWindow::Print);
     AddItem(file, QStringLiteral("PREVIEW_IT"), QStringLiteral("Pre&view"), &MainWindow::Preview);
     AddItem(file, QStringLiteral("PDF_IT"), QStringLiteral("Export P&DF..."), &MainWindow::Pdf);
@@ -203,20 +201,6 @@ class MainWindow : public QMainWindow {
     }
     text2_->setPlainText(QString::fromUtf8(file.readAll()));
     status_->setText(QStringLiteral("Read %1").arg(QFileInfo(path).fileName()));
-  }
-
-  void SaveFile() {
-    const QString path = SaveFileDialog(this, QStringLiteral("Save"), kFilter);
-    if (path.isEmpty()) {
-      status_->setText(QStringLiteral("Cancelled"));
-      return;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text2_->toPlainText().toUtf8()) < 0 || !file.commit()) {
-      MsgBox(QStringLiteral("Cannot write %1").arg(QFileInfo(path).fileName()), kIconStop, kTitle);
-      return;
-    }
-    status_->setText(QStringLiteral("Wrote %1").arg(QFileInfo(path).fileName()));
   }
 
   // Two pages: a bold heading, the field's text at column 5 and its length at column 30.
