@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "common/ui/program_icon.h"
 #include "common/ui/services.h"
 
 namespace common::ui {
@@ -79,6 +80,7 @@ int RunMain(int argc, char** argv, const AppDescription& app) {
   QApplication application(argc, argv);
   application.setApplicationName(app.name);
   application.setApplicationVersion(QStringLiteral(SUITE_VERSION));
+  application.setWindowIcon(ProgramIcon(app.name));
   InstallRealServices();
   std::unique_ptr<ProgramSession> session = app.startWindows();
   const int status = application.exec();

@@ -12,6 +12,15 @@ int RunCommand(const QStringList& arguments) {
   return kilnar::app::RunReportCommand(arguments);
 }
 
+// Only a PDF report draws.
+bool CommandDraws(const QStringList& arguments) {
+  if (arguments.first() != QLatin1String("report")) return false;
+  for (const QString& argument : arguments) {
+    if (argument == QLatin1String("--pdf") || argument.startsWith(QLatin1String("--pdf="))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -31,5 +40,6 @@ int main(int argc, char** argv) {
   app.commands = QStringList{"calc", "report", "batch"};
   app.startWindows = &kilnar::ui::StartProgram;
   app.runCommand = &RunCommand;
+  app.commandDraws = &CommandDraws;
   return common::ui::RunMain(argc, argv, app);
 }

@@ -1,12 +1,7 @@
 #include "kilnar/app/report_command.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QFile>
-#include <QGuiApplication>
-#include <QTemporaryDir>
 #include <map>
-#include <memory>
 
 #include "common/runtime/line_printer.h"
 #include "common/ui/app_main.h"
@@ -31,27 +26,6 @@ const std::map<QString, int>& SectionNames() {
       {QStringLiteral("all"), io::kReportAll},
   };
   return names;
-}
-
-// Painting text needs the fonts of a GUI application, and a command runs
-// under a plain core application. Writes the PDF under a GUI application on
-// the offscreen platform, which needs no display, created for this one job.
-bool WritePdfHeadless(const common::PrintDocument& document, const QString& path) {
-  std::unique_ptr<QTemporaryDir> runtimeDir;
-  std::unique_ptr<QGuiApplication> gui;
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The platform wants a private runtime directory and warns without one.
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-      runtimeDir = std::make_unique<QTemporaryDir>();
-      if (runtimeDir->isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
-    }
-    static int argc = 1;
-    static char name[] = "kilnar";
-    static char* argv[] = {name, nullptr};
-    gui = std::make_unique<QGuiApplication>(argc, argv);
-  }
-  return common::ui::WritePdf(document, path);
 }
 
 }  // namespace
@@ -86,7 +60,7 @@ int RunReportCommand(const QStringList& arguments) {
   const std::vector<common::PrintDocument> documents = io::BuildReport(state, chosen->second, fields);
   if (parser.isSet(pdf)) {
     const QString path = parser.value(pdf);
-    if (!WritePdfHeadless(io::JoinDocuments(documents), path)) {
+    if (!common::ui::WritePdf(io::JoinDocuments(documents), path)) {
       return common::ui::UsageError(kProgram, QStringLiteral("cannot write '%1'").arg(path));
     }
     return 0;
