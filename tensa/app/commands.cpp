@@ -21,7 +21,12 @@ CommandOutput Done(std::string text) { return CommandOutput{0, std::move(text), 
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+bool AsksForHelp(const QStringList& arguments) {
+  return arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"));
+}
+
 CommandOutput RunList(const QStringList& arguments) {
+  if (AsksForHelp(arguments)) return Done(CommandsHelp().toStdString());
   if (arguments.size() > 1) return Fail(QStringLiteral("'list' takes no arguments"));
   std::string out;
   for (int n = 0; n < model::ElementCount(); ++n) {
@@ -101,6 +106,7 @@ std::string PaddedTo(std::string text, std::size_t width) {
 }
 
 CommandOutput RunCalc(const QStringList& arguments) {
+  if (AsksForHelp(arguments)) return Done(CommandsHelp().toStdString());
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption compoundOption(QStringLiteral("compound"), QStringLiteral("compound number or name"),
@@ -201,7 +207,10 @@ QString CommandsHelp() {
       "  calc ELEMENT [--compound K] [--temp-unit C|F|K|R]\n"
       "       [--pressure-unit mmHg|atm|psi|inHg|kgm2|ftH2O] [--json] T [T ...]\n"
       "                                     vapour pressure at up to 5 temperatures; ELEMENT and K\n"
-      "                                     are numbers or names; temperatures in the given unit\n");
+      "                                     are numbers or names; temperatures in the given unit;\n"
+      "                                     --json gives name, symbol, form (equation 1 to 5), A, B,\n"
+      "                                     C and rows of celsius, pressure (null: no result), text\n"
+      "                                     and outOfRange\n");
 }
 
 CommandOutput RunCommand(const QStringList& arguments) {
