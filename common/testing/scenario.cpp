@@ -326,7 +326,9 @@ bool Scenario::Load(QList<Step>* steps) {
     Report(QStringLiteral("%1: cannot read the scenario: %2").arg(path_, file.errorString()));
     return false;
   }
-  const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+  QString content = QString::fromUtf8(file.readAll());
+  if (content.startsWith(QChar(0xFEFF))) content.remove(0, 1);  // a byte order mark
+  const QStringList lines = content.split('\n');
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const int number = static_cast<int>(i + 1);
     const QString text = lines[i].trimmed();

@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <set>
 
 #include "common/ui/about_box.h"
 #include "common/ui/program_icon.h"
+#include "common/ui/services.h"
 #include "common/ui/title_window.h"
 
 namespace {
@@ -110,6 +112,18 @@ TEST(TitleWindow, BandsStackInOrderWithOneEdgeAndWidth) {
     window.StopTimer();
     EXPECT_FALSE(window.Timer1()->Enabled());
   }
+}
+
+TEST(TitleWindow, TimerFiresByItselfOutsideTheHarness) {
+  ASSERT_TRUE(common::ui::CurrentServices().timersRun);
+  TitleWindow window(common::ui::TitleTexts{});
+  int ticks = 0;
+  QObject::connect(window.Timer1(), &common::ui::ActionTimer::Tick, [&ticks] { ++ticks; });
+  EXPECT_TRUE(QTest::qWaitFor([&ticks] { return ticks > 0; }, 5000));
+  window.StopTimer();
+  const int stopped = ticks;
+  QTest::qWait(1300);
+  EXPECT_EQ(ticks, stopped);
 }
 
 TEST(TitleWindow, CreditCaptionKeepsItsBlanks) {

@@ -29,7 +29,9 @@ class AboutBox : public QWidget {
     setWindowTitle(texts.caption);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::NonModal);
-    const QIcon icon = texts.icon.isNull() ? ProgramIcon(texts.title.section(QLatin1Char(' '), 0, 0)) : texts.icon;
+    const QIcon icon = !texts.icon.isNull()                  ? texts.icon
+                       : !QApplication::windowIcon().isNull() ? QApplication::windowIcon()
+                                                              : ProgramIcon(texts.title.section(QLatin1Char(' '), 0, 0));
     setWindowIcon(icon);
 
     auto* picIcon = new QLabel(this);

@@ -16,7 +16,7 @@ struct AboutTexts {
   QString title;        // lblTitle
   QString version;      // lblVersion, blanks included
   QString description;  // lblDescription, word-wrapped
-  QIcon icon;           // picIcon; when empty, ProgramIcon() of the title's first word
+  QIcon icon;           // picIcon; when empty, the application's icon, else ProgramIcon() of the title's first word
 };
 
 // The credit line shown in lblDisclaimer: "Developed by ", the developer's

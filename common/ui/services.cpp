@@ -32,12 +32,19 @@ QString QtFilter(const QString& filter) {
   return entries.join(QStringLiteral(";;"));
 }
 
+// The program's name as a title: "kilnar" shows as "Kilnar".
+QString ProgramTitle() {
+  QString name = QApplication::applicationName();
+  if (!name.isEmpty()) name[0] = name[0].toUpper();
+  return name;
+}
+
 class RealMessageBox : public MessageBoxService {
  public:
   int Show(const QString& text, int flags, const QString& title) override {
     QMessageBox box;
     box.setText(text);
-    box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
+    box.setWindowTitle(title.isEmpty() ? ProgramTitle() : title);
     switch (flags & 0xF0) {
       case kIconStop: box.setIcon(QMessageBox::Critical); break;
       case kIconQuestion: box.setIcon(QMessageBox::Question); break;
