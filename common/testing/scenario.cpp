@@ -444,18 +444,18 @@ QString Scenario::Find(const QString& reference, Target* target) const {
     return {};
   }
   const QString controlName = reference.mid(dot + 1);
-  QObject* fallback = nullptr;
+  // A shown widget first, then a menu item or timer, then a hidden widget.
+  int bestRank = 3;
   for (QObject* object : target->form->findChildren<QObject*>(controlName)) {
     if (OwnerForm(object) != target->form) continue;  // a control of another window it owns
     auto* widget = qobject_cast<QWidget*>(object);
-    if (widget != nullptr && widget->isVisible()) {
+    const int rank = widget == nullptr ? 1 : widget->isVisible() ? 0 : 2;
+    if (rank < bestRank) {
+      bestRank = rank;
       target->object = object;
-      return {};
     }
-    if (fallback == nullptr) fallback = object;
   }
-  target->object = fallback;
-  if (fallback == nullptr) return QStringLiteral("window %1 has no control %2").arg(formName, controlName);
+  if (target->object == nullptr) return QStringLiteral("window %1 has no control %2").arg(formName, controlName);
   return {};
 }
 
