@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -159,6 +160,24 @@ TEST(PrinterOutput, LinesBeyondThePageHeightContinueOnANewDevicePage) {
     ASSERT_TRUE(common::ui::WritePdf(Lines(c.pages, c.linesPerPage), pdf));
     EXPECT_EQ(PdfPageCount(pdf), c.devicePages) << c.pages << " pages of " << c.linesPerPage << " lines";
   }
+}
+
+// The printer path paints the same pages as the PDF export (a QPrinter
+// writing a file stands in for the system printer).
+TEST(PrinterOutput, PrinterGetsTheSamePages) {
+  QTemporaryDir dir;
+  const common::PrintDocument document = Lines(2, 70);
+  const QString exported = dir.filePath(QStringLiteral("exported.pdf"));
+  ASSERT_TRUE(common::ui::WritePdf(document, exported));
+  QPrinter printer(QPrinter::HighResolution);
+  common::ui::ApplyReportPageLayout(printer);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+  printer.setOutputFileName(printed);
+  common::ui::PaintDocument(document, printer);
+  EXPECT_EQ(PdfPageCount(printed), 4);
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+  EXPECT_EQ(WordsOf(printed), WordsOf(exported));
 }
 
 TEST(PrinterOutput, PdfToAnUnwritablePlaceFailsAndLeavesNoFile) {
