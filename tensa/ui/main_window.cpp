@@ -98,8 +98,8 @@ void MainWindow::BuildControls() {
   }
   for (QWidget* mark : marks_) KeepPlaceWhenHidden(mark);
 
-  setTabOrder(text5_[0], text5_[1]);
-  for (int i = 1; i + 1 < model::kRowCount; ++i) setTabOrder(text5_[i], text5_[i + 1]);
+  // The five temperature fields follow each other left to right.
+  for (int i = 0; i + 1 < model::kRowCount; ++i) setTabOrder(text5_[i], text5_[i + 1]);
 }
 
 QWidget* MainWindow::BuildLeftColumn() {
