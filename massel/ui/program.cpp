@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "common/ui/about_box.h"
+#include "common/ui/program_icon.h"
 #include "common/ui/title_window.h"
 #include "massel/model/massel_model.h"
 #include "massel/ui/main_window.h"
@@ -30,6 +31,7 @@ common::ui::AboutTexts MasselAboutTexts() {
   texts.description = QStringLiteral(
       "Molecular Weight calculates the molecular weight of arbitrary elements and compounds input either from a "
       "list or as a chemical formula.");
+  texts.icon = common::ui::ProgramIcon(QStringLiteral("massel"));
   return texts;
 }
 
