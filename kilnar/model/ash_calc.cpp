@@ -537,7 +537,9 @@ void ApplyInputValues(AshState& state) {
 
 void ClearAllInput(AshState& state) {
   state.InputValues.fill(0);
-  state.OptionStates.fill(0);
+  // The ash source and unit indices mirror option buttons that stay selected;
+  // zeroing them would save a metric or refuse sample as an English coal one.
+  for (int i = 2; i < kOptionStateCount; ++i) state.OptionStates[i] = 0;
   state.ProximateInput.fill(0);
   for (int i = 0; i < kConstituentCount; ++i) state.MolPctFe3Basis[i] = 0;
   state.SulfurDry = 0;

@@ -57,10 +57,11 @@ std::optional<double> ViscosityAtEnteredTemperature(const AshState& state);
 // OptionStates[1] and [0]. Used after a data file is read.
 void ApplyInputValues(AshState& state);
 
-// Clear All Input: InputValues and OptionStates to 0, and what the main
+// Clear All Input: InputValues and OptionStates 2..5 to 0, and what the main
 // window's handlers then store (ProximateInput, SulfurDry, HeatContentEntry,
-// HeatContentBtu, MolPctFe3Basis). AnalysisType and the unit and source names
-// stay as they are.
+// HeatContentBtu, MolPctFe3Basis). AnalysisType, the unit and source names
+// and their indices (OptionStates 0 and 1) stay as they are, as the option
+// buttons do, so that a sample saved afterwards keeps the units shown.
 void ClearAllInput(AshState& state);
 
 }  // namespace kilnar::model

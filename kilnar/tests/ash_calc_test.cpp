@@ -405,7 +405,8 @@ TEST(AshCalc, ClearAllInputKeepsTheBasisAndNames) {
   CalculateAsh(s);
   ClearAllInput(s);
   EXPECT_EQ(s.InputValues, (std::array<float, kInputValueCount>{}));
-  EXPECT_EQ(s.OptionStates, (std::array<std::int16_t, kOptionStateCount>{}));
+  // The source and unit indices follow the option buttons, which stay selected.
+  EXPECT_EQ(s.OptionStates, (std::array<std::int16_t, kOptionStateCount>{2, 1, 0, 0, 0, 0}));
   EXPECT_EQ(s.MolPctFe3Basis, Analysis{});
   EXPECT_EQ(s.AnalysisType, kMolPercentOxide);
   EXPECT_EQ(s.UnitName, "Deg C");
