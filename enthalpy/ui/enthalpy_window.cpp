@@ -230,7 +230,8 @@ QWidget* EnthalpyWindow::BuildResultsPanel(QWidget* parent) {
   grid->addWidget(MakeHeading(QStringLiteral("Label7"), QStringLiteral("Total Heat Content of Mixture"), resultsBox), row++, 0, 1, 3);
   label2_[2]->setText(QStringLiteral("At Lower Temperature"));
   label2_[3]->setText(QStringLiteral("At Upper Temperature"));
-  label2_[4]->setText(QStringLiteral("              Enthalpy Gain                      Between Lower & Upper Temperature"));
+  // The caption holds a doubled ampersand; with a buddy the label shows it as one.
+  label2_[4]->setText(QStringLiteral("              Enthalpy Gain                      Between Lower && Upper Temperature"));
   label5_ = MakeLabel(QStringLiteral("Label5"), QString(), resultsBox);
   text5_ = MakeResult(QStringLiteral("Text5"), resultsBox, 16);
   for (int k = 0; k < 4; ++k) {
@@ -242,6 +243,7 @@ QWidget* EnthalpyWindow::BuildResultsPanel(QWidget* parent) {
     grid->addWidget(field, row, 1, Qt::AlignVCenter);
     grid->addWidget(label6_[k], row++, 2);
   }
+  label2_[4]->setBuddy(text4_[2]);
 
   grid->addWidget(MakeLine(resultsBox), row++, 0, 1, 3);
   label3_ = MakeHeading(QStringLiteral("Label3"), QString(), resultsBox);
@@ -277,7 +279,7 @@ void EnthalpyWindow::BuildMenu() {
 
   QMenu* print = menuBar()->addMenu(QStringLiteral("&Print"));
   print->setObjectName(QStringLiteral("PRINT_MENU"));
-  QAction* printNow = action("PRINT", QStringLiteral("&Print..."));
+  QAction* printNow = action("PRINT", QStringLiteral("&Print"));
   QAction* preview = action("PRINT_PREVIEW", QStringLiteral("Print Pre&view..."));
   QAction* pdf = action("EXPORT_PDF", QStringLiteral("&Export PDF..."));
   connect(printNow, &QAction::triggered, this, &EnthalpyWindow::PrintReport);
