@@ -91,9 +91,9 @@ MainWindow::MainWindow(MasselState& state, std::function<void()> onLoad, std::fu
 }
 
 void MainWindow::BuildControls() {
-  auto* quit = new QAction(QStringLiteral("&Quit"), this);
+  auto* quit = new QAction(QStringLiteral("Quit"), this);
   quit->setObjectName(QStringLiteral("QUITBOX"));
-  auto* about = new QAction(QStringLiteral("&About Massel"), this);
+  auto* about = new QAction(QStringLiteral("About Massel"), this);
   about->setObjectName(QStringLiteral("About"));
   menuBar()->addAction(quit);
   menuBar()->addAction(about);
