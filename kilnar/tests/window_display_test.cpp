@@ -91,6 +91,10 @@ TEST(WindowDisplay, HeldResultsShowAsTheWindowsWriteThem) {
        [](const AshState& s) { return DisplayWeingartner(s, true).viscosity; }, "73.3023154285581"},
       {"viscosity term 0 asks for a temperature", English(),
        [](const AshState& s) { return DisplayWeingartner(s, true).viscosity; }, "<-- Enter Temp."},
+      // A negative term (the entered temperature lies below the correlation's
+      // range, as 1 deg F does) has no real power: no viscosity, no failure.
+      {"negative viscosity term asks for a temperature", With(English(), [](AshState& s) { s.ViscosityTerm = -3; }),
+       [](const AshState& s) { return DisplayWeingartner(s, true).viscosity; }, "<-- Enter Temp."},
       {"Varkel Tcv 0 in metric units", Metric(),
        [](const AshState& s) { return DisplayWeingartner(s, true).tcv; }, "Undefined"},
       {"Varkel Tcv in English units", With(English(), [](AshState& s) { s.VarkelTcv = 1000; }),
