@@ -1,0 +1,31 @@
+// kilnar's text subcommands (calc, report, batch) with arbitrary arguments;
+// the data files are those of the scratch folder (see command_harness.h).
+// `batch` ends with status 1 when one of its files cannot be read, as its help
+// says. A PDF report is not run: it writes a file and needs a GUI application.
+
+#include "fuzz/command_harness.h"
+#include "kilnar/app/commands.h"
+#include "kilnar/app/report_command.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzzing::StartCommandFuzzing(argc, argv);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const QStringList kCommands{QStringLiteral("calc"), QStringLiteral("report"), QStringLiteral("batch")};
+  const std::optional<QStringList> arguments = fuzzing::CommandArguments(data, size, kCommands);
+  if (!arguments) return 0;
+  const QString& command = arguments->first();
+  if (command == QLatin1String("calc")) {
+    fuzzing::RunAndCheck(*arguments, [&] { return kilnar::app::RunCalcCommand(*arguments); });
+  } else if (command == QLatin1String("batch")) {
+    fuzzing::RunAndCheck(*arguments, [&] { return kilnar::app::RunBatchCommand(*arguments); }, {0, 1, 2});
+  } else {
+    for (const QString& argument : *arguments) {
+      if (argument.startsWith(QLatin1String("--pdf"))) return 0;
+    }
+    fuzzing::RunAndCheck(*arguments, [&] { return kilnar::app::RunReportCommand(*arguments); });
+  }
+  return 0;
+}
