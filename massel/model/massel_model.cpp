@@ -154,8 +154,9 @@ void CalculateFromList(MasselState& state) {
     // cleared keeps showing its last contribution, and its share follows it.
     if (c != 0) row.contribution = FormatRow(c);
     state.molecularTotal += c;
-    state.totalText = common::Format(state.molecularTotal, kTotalPattern);
   }
+  // The total field shows the running sum after the last row; with no row it stays empty.
+  if (state.listRowCount >= 0) state.totalText = common::Format(state.molecularTotal, kTotalPattern);
   if (state.molecularTotal == 0) return;
   for (ResultRow& row : state.rows) {
     // Shares come from the contributions as shown and the unrounded total.

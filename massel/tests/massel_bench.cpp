@@ -23,6 +23,19 @@ void BM_CalculateFromFormula(benchmark::State& bench) {
 }
 BENCHMARK(BM_CalculateFromFormula)->DenseRange(0, kFormulas.size() - 1);
 
+// List mode with all eight rows filled: the recalculation that every typed count runs.
+void BM_CalculateFromList(benchmark::State& bench) {
+  massel::MasselState state;
+  for (const int element : {14, 34, 55, 53, 78, 17, 76, 38}) massel::AddListRow(state, element);
+  for (massel::ResultRow& row : state.rows) row.count = "12";
+  for (auto _ : bench) {
+    massel::CalculateFromList(state);
+    benchmark::DoNotOptimize(state.totalText);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_CalculateFromList);
+
 void BM_ParseFormula(benchmark::State& bench) {
   massel::ParsedSymbol parsed[massel::kMaxParsedSymbols];
   bool more = false;
