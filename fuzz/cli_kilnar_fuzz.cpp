@@ -7,11 +7,6 @@
 #include "kilnar/app/commands.h"
 #include "kilnar/app/report_command.h"
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  fuzzing::StartCommandFuzzing(argc, argv);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const QStringList kCommands{QStringLiteral("calc"), QStringLiteral("report"), QStringLiteral("batch")};
   const std::optional<QStringList> arguments = fuzzing::CommandArguments(data, size, kCommands);

@@ -16,15 +16,8 @@
 
 std::unique_ptr<common::ui::ProgramSession> massel::ui::StartProgram() { return nullptr; }
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  fuzzing::StartCommandFuzzing(argc, argv);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const QStringList kCommands{QStringLiteral("calc")};
-  const std::optional<QStringList> arguments = fuzzing::CommandArguments(data, size, kCommands);
-  if (!arguments) return 0;
-  fuzzing::RunAndCheck(*arguments, [&] { return RunCommand(*arguments); });
+  fuzzing::FuzzCommand(data, size, kCommands, RunCommand);
   return 0;
 }

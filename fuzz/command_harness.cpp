@@ -49,7 +49,9 @@ void FillScratch() {
 
 }  // namespace
 
-void StartCommandFuzzing(int* argc, char*** argv) {
+}  // namespace fuzzing
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   // Kept to the end of the process and never destroyed: run from the exit
   // handlers, its destructor would meet Qt's statics already gone.
   new QCoreApplication(*argc, *argv);
@@ -58,13 +60,16 @@ void StartCommandFuzzing(int* argc, char*** argv) {
     std::perror("scratch folder");
     std::exit(1);
   }
-  g_scratch = folder;
-  std::atexit(RemoveScratch);
-  FillScratch();
+  fuzzing::g_scratch = folder;
+  std::atexit(fuzzing::RemoveScratch);
+  fuzzing::FillScratch();
   // The stdio stream only: the sanitizers and libFuzzer write to the file
   // descriptor itself, so their reports still show.
   if (std::FILE* nowhere = std::fopen("/dev/null", "w")) stderr = nowhere;
+  return 0;
 }
+
+namespace fuzzing {
 
 std::optional<QStringList> CommandArguments(const std::uint8_t* data, std::size_t size, const QStringList& commands) {
   if (size == 0) return std::nullopt;
@@ -96,6 +101,13 @@ void RunAndCheck(const QStringList& arguments, const std::function<int()>& comma
   for (int s : allowedStatus) allowed = allowed || s == status;
   FUZZ_CHECK(allowed, "exit status %d for %s", status, shown.c_str());
   FUZZ_CHECK(!ShowsNonFinite(text), "stdout for %s shows a non-finite number:\n%s", shown.c_str(), text.c_str());
+}
+
+void FuzzCommand(const std::uint8_t* data, std::size_t size, const QStringList& commands,
+                 const std::function<int(const QStringList&)>& command) {
+  if (const std::optional<QStringList> arguments = CommandArguments(data, size, commands)) {
+    RunAndCheck(*arguments, [&] { return command(*arguments); });
+  }
 }
 
 }  // namespace fuzzing

@@ -8,7 +8,7 @@
 // files they are given, and a device or pipe would only block.
 //
 // The commands run in a scratch working folder holding good and bad data
-// files (see StartCommandFuzzing); their stdout is captured and checked, their
+// files; their stdout is captured and checked, their
 // stderr goes nowhere.
 //
 // Properties: the exit status is one of those allowed (0 or 2, unless the
@@ -25,9 +25,9 @@
 
 namespace fuzzing {
 
-// Creates the core application and the scratch working folder, and silences
-// the programs' stderr. Call from LLVMFuzzerInitialize.
-void StartCommandFuzzing(int* argc, char*** argv);
+// The command targets share their start (LLVMFuzzerInitialize, in
+// command_harness.cpp): the core application, the scratch working folder, and
+// the programs' stderr silenced.
 
 // The argument list (the subcommand first), or nothing for a skipped input.
 std::optional<QStringList> CommandArguments(const std::uint8_t* data, std::size_t size, const QStringList& commands);
@@ -35,5 +35,9 @@ std::optional<QStringList> CommandArguments(const std::uint8_t* data, std::size_
 // Runs `command` with stdout captured, and checks the status and the output.
 void RunAndCheck(const QStringList& arguments, const std::function<int()>& command,
                  std::initializer_list<int> allowedStatus = {0, 2});
+
+// Both: runs `command` on the arguments made from the input, if any.
+void FuzzCommand(const std::uint8_t* data, std::size_t size, const QStringList& commands,
+                 const std::function<int(const QStringList&)>& command);
 
 }  // namespace fuzzing
