@@ -85,6 +85,15 @@ bool ScriptedServices::ExportPdf(const common::PrintDocument& document, const QS
   return WritePdf(document, path);
 }
 
+bool ScriptedServices::PrintPicture(QWidget*, const common::ui::PagePicture& picture) {
+  printed_ += "[picture: " + picture.title.toStdString() + "]\n\f\n";
+  return true;
+}
+
+void ScriptedServices::PreviewPicture(QWidget*, const common::ui::PagePicture& picture) {
+  printed_ += "[picture: " + picture.title.toStdString() + "]\n\f\n";
+}
+
 void ScriptedServices::Quit() {
   ended_ = true;
   QApplication::closeAllWindows();

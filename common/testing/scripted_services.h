@@ -67,6 +67,9 @@ class ScriptedServices : public common::ui::MessageBoxService,
   bool Print(QWidget* parent, const common::PrintDocument& document) override;
   void Preview(QWidget* parent, const common::PrintDocument& document) override;
   bool ExportPdf(const common::PrintDocument& document, const QString& path) override;
+  // A printed or previewed picture is recorded as one line naming it.
+  bool PrintPicture(QWidget* parent, const common::ui::PagePicture& picture) override;
+  void PreviewPicture(QWidget* parent, const common::ui::PagePicture& picture) override;
   void Quit() override;
 
  private:

@@ -46,7 +46,8 @@ int RunMain(int argc, char** argv, const AppDescription& app) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     // A plain core application starts fastest and needs no display; drawing
-    // text needs the fonts of a GUI application, on the offscreen platform.
+    // text needs the fonts of a GUI application, on the offscreen platform,
+    // and a chart's graphics items need the widgets' application object.
     const bool draws = app.commandDraws != nullptr && app.commandDraws(arguments);
     QTemporaryDir runtimeDir;
     if (draws) {
@@ -56,7 +57,7 @@ int RunMain(int argc, char** argv, const AppDescription& app) {
       }
     }
     std::unique_ptr<QCoreApplication> core =
-        draws ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+        draws ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     core->setApplicationName(app.name);
     core->setApplicationVersion(QStringLiteral(SUITE_VERSION));
     arguments = core->arguments();

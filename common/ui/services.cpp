@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QStringList>
 
+#include "common/ui/chart_output.h"
 #include "common/ui/printer_output.h"
 
 namespace common::ui {
@@ -97,6 +98,23 @@ class RealPrinter : public PrinterService {
   bool ExportPdf(const common::PrintDocument& document, const QString& path) override {
     return WritePdf(document, path);
   }
+  bool PrintPicture(QWidget* parent, const PagePicture& picture) override {
+    QPrinter printer(QPrinter::HighResolution);
+    ApplyPicturePageLayout(printer);
+    printer.setDocName(picture.title);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    PaintPicture(picture, printer);
+    return printer.printerState() != QPrinter::Error;
+  }
+  void PreviewPicture(QWidget* parent, const PagePicture& picture) override {
+    QPrinter printer(QPrinter::HighResolution);
+    ApplyPicturePageLayout(printer);
+    QPrintPreviewDialog dialog(&printer, parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&picture](QPrinter* target) { PaintPicture(picture, *target); });
+    dialog.exec();
+  }
 };
 
 class RealProgramEnd : public ProgramEndService {
@@ -139,6 +157,21 @@ void PreviewDocument(QWidget* parent, const common::PrintDocument& document) {
 bool ExportPdf(const common::PrintDocument& document, const QString& path) {
   return Installed().printer->ExportPdf(document, path);
 }
+bool PrintPicture(QWidget* parent, const PagePicture& picture) {
+  return Installed().printer->PrintPicture(parent, picture);
+}
+void PreviewPicture(QWidget* parent, const PagePicture& picture) {
+  Installed().printer->PreviewPicture(parent, picture);
+}
+bool ExportPicturePdf(const PagePicture& picture, const QString& path) {
+  return Installed().printer->ExportPicturePdf(picture, path);
+}
 void QuitProgram() { Installed().programEnd->Quit(); }
+
+bool PrinterService::PrintPicture(QWidget*, const PagePicture&) { return false; }
+void PrinterService::PreviewPicture(QWidget*, const PagePicture&) {}
+bool PrinterService::ExportPicturePdf(const PagePicture& picture, const QString& path) {
+  return WritePicturePdf(picture, path);
+}
 
 }  // namespace common::ui

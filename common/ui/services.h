@@ -5,12 +5,22 @@
 // installs the real services; the scenario harness installs scripted ones.
 
 #include <QString>
+#include <functional>
 
 #include "common/runtime/line_printer.h"
 
+class QPainter;
+class QRectF;
 class QWidget;
 
 namespace common::ui {
+
+// A picture printed on one page (a chart): its title names the print job, and
+// `paint` draws it into the given rectangle of the painter's device.
+struct PagePicture {
+  QString title;
+  std::function<void(QPainter& painter, const QRectF& target)> paint;
+};
 
 // Message box flags and results.
 enum MsgBoxFlags : int {
@@ -50,6 +60,11 @@ class PrinterService {
   virtual void Preview(QWidget* parent, const common::PrintDocument& document) = 0;
   // Writes the document as a PDF file, whole or not at all. Returns false on failure.
   virtual bool ExportPdf(const common::PrintDocument& document, const QString& path) = 0;
+  // The same for a picture. Without an override nothing is printed or shown
+  // (Print returns false) and the PDF is written as the real printer writes it.
+  virtual bool PrintPicture(QWidget* parent, const PagePicture& picture);
+  virtual void PreviewPicture(QWidget* parent, const PagePicture& picture);
+  virtual bool ExportPicturePdf(const PagePicture& picture, const QString& path);
 };
 
 class ProgramEndService {
@@ -81,6 +96,9 @@ QString SaveFileDialog(QWidget* parent, const QString& title, const QString& fil
 bool PrintDocument(QWidget* parent, const common::PrintDocument& document);
 void PreviewDocument(QWidget* parent, const common::PrintDocument& document);
 bool ExportPdf(const common::PrintDocument& document, const QString& path);
+bool PrintPicture(QWidget* parent, const PagePicture& picture);
+void PreviewPicture(QWidget* parent, const PagePicture& picture);
+bool ExportPicturePdf(const PagePicture& picture, const QString& path);
 void QuitProgram();
 
 }  // namespace common::ui

@@ -1,5 +1,6 @@
 #include "common/ui/app_main.h"
 #include "kilnar/app/commands.h"
+#include "kilnar/app/plot_command.h"
 #include "kilnar/app/report_command.h"
 #include "kilnar/ui/program.h"
 
@@ -9,11 +10,13 @@ int RunCommand(const QStringList& arguments) {
   const QString& command = arguments.first();
   if (command == QLatin1String("calc")) return kilnar::app::RunCalcCommand(arguments);
   if (command == QLatin1String("batch")) return kilnar::app::RunBatchCommand(arguments);
+  if (command == QLatin1String("plot")) return kilnar::app::RunPlotCommand(arguments);
   return kilnar::app::RunReportCommand(arguments);
 }
 
-// Only a PDF report draws.
+// A chart and a PDF report draw.
 bool CommandDraws(const QStringList& arguments) {
+  if (arguments.first() == QLatin1String("plot")) return true;
   if (arguments.first() != QLatin1String("report")) return false;
   for (const QString& argument : arguments) {
     if (argument == QLatin1String("--pdf") || argument.startsWith(QLatin1String("--pdf="))) return true;
@@ -36,8 +39,11 @@ int main(int argc, char** argv) {
       "       [same entry options]\n"
       "                       the printed report as text on stdout, or as a PDF\n"
       "  batch FILE.IN... [--csv]\n"
-      "                       one row of key results per file\n");
-  app.commands = QStringList{"calc", "report", "batch"};
+      "                       one row of key results per file\n"
+      "  plot FILE.IN --out FILE.png|FILE.svg [--viscosity P]\n"
+      "                       the slag viscosity chart as a picture; --viscosity\n"
+      "                       marks that viscosity on the curve\n");
+  app.commands = QStringList{"calc", "report", "batch", "plot"};
   app.startWindows = &kilnar::ui::StartProgram;
   app.runCommand = &RunCommand;
   app.commandDraws = &CommandDraws;

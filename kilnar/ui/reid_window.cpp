@@ -11,6 +11,7 @@
 #include "kilnar/ui/notes.h"
 #include "kilnar/ui/result_buttons.h"
 #include "kilnar/ui/session.h"
+#include "kilnar/ui/viscosity_chart.h"
 
 namespace kilnar::ui {
 
@@ -132,12 +133,17 @@ void ReidWindow::BuildControls() {
   grid->addWidget(label(13, QStringLiteral("lb/MMBtu")), row++, 3, Qt::AlignBottom);
   label9_[13]->setMinimumWidth(label9_[13]->fontMetrics().horizontalAdvance(QStringLiteral("Kg/MMKcal")) + 4);
 
-  page->addLayout(MakeResultButtons(
+  QHBoxLayout* buttons = MakeResultButtons(
       this, "Command1",
       {{"Command2", varkel_ ? "Note 1" : "Note 10", varkel_ ? &kNoteVarkelSilica : &kNoteReidReference},
        {"Command3", varkel_ ? "Note 9" : "Note11", varkel_ ? &kNoteVarkelEstimate : &kNoteReidEstimate},
        {"Command5", varkel_ ? "Note 8" : "Note8", &kNoteCriticalViscosity}},
-      "Command4"));
+      "Command4");
+  // The viscosity table as a chart, beside Return.
+  auto* curve = MakeButton(this, QStringLiteral("ViscosityCurve"), QStringLiteral("Viscosity Curve"));
+  connect(curve, &QPushButton::clicked, this, [this] { ShowViscosityChart(session_, this, chart_); });
+  buttons->insertWidget(1, curve);
+  page->addLayout(buttons);
 
   connect(text7_, &QLineEdit::textChanged, this, &ReidWindow::ViscosityChanged);
 }
@@ -192,6 +198,7 @@ void ReidWindow::Display() {
     text2_[15]->setText(Q(d.calciumPhosphorusRatio));
     label9_[25]->setVisible(d.limeNoteVisible);
   }
+  if (chart_) chart_->Redraw();
 }
 
 }  // namespace kilnar::ui

@@ -2,6 +2,7 @@
 // REID and VARKEL: the Reid/Cohen results, and the same window with the
 // Varkel phosphorus check. Both have the same controls under the same names.
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
@@ -11,6 +12,7 @@ class QLineEdit;
 namespace kilnar::ui {
 
 class Session;
+class ViscosityChartWindow;
 
 class ReidWindow : public QWidget {
   Q_OBJECT
@@ -32,6 +34,7 @@ class ReidWindow : public QWidget {
   QLineEdit* text5_ = nullptr;
   QLineEdit* text6_ = nullptr;
   QLineEdit* text7_ = nullptr;
+  QPointer<ViscosityChartWindow> chart_;  // the viscosity chart, while it is open
 };
 
 }  // namespace kilnar::ui

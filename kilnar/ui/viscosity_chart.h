@@ -1,0 +1,58 @@
+#pragma once
+// The slag viscosity chart: viscosity (poise, logarithmic) against
+// temperature over the span of the viscosity table, with the table rows as
+// points, Tcv as a vertical marker, the part below it dashed as uncertain and
+// the entered viscosity as a point. It opens from the Reid/Cohen windows and
+// redraws whenever the sample, the units or the entered viscosity change.
+
+#include <QPalette>
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+#include <memory>
+
+#include "kilnar/model/ash_state.h"
+#include "kilnar/model/viscosity_curve.h"
+
+class QChart;
+class QChartView;
+
+namespace kilnar::ui {
+
+class Session;
+
+// Fills the chart (replacing what it held) with the series of the curve, in
+// the colours of the palette.
+void FillViscosityChart(QChart& chart, const model::ViscosityCurve& curve, const QPalette& palette);
+
+// The curve of the sample as it stands: the calculation runs on a copy, so
+// the shared results are left as they are.
+model::ViscosityCurve CurrentViscosityCurve(const model::AshState& state);
+
+// A chart view of the sample's viscosity curve laid out at `size`, for
+// pictures drawn without a window (the command line).
+std::unique_ptr<QChartView> MakeViscosityChartView(const model::AshState& state, QSize size);
+
+// The chart window, form "<owner>CHART" (REIDCHART, VARKELCHART). It belongs
+// to the result window that opened it and closes with it.
+class ViscosityChartWindow : public QWidget {
+  Q_OBJECT
+ public:
+  ViscosityChartWindow(Session& session, QWidget* owner);
+
+  // Draws the chart again from the sample as it stands now.
+  void Redraw();
+
+ private:
+  // Follows every entry and option of the main window.
+  void FollowMainWindow();
+
+  Session& session_;
+  QChartView* view_ = nullptr;
+};
+
+// Opens the chart window of `owner`, or raises it when it is open already.
+// Returns the window so that the owner can have it redrawn.
+ViscosityChartWindow* ShowViscosityChart(Session& session, QWidget* owner, QPointer<ViscosityChartWindow>& slot);
+
+}  // namespace kilnar::ui
