@@ -42,9 +42,9 @@ CommandOutput RunList(const QStringList& arguments) {
 
 // Puts the options first and the positional values after "--", so that a
 // negative temperature ("-40") is read as a value and not as an option.
-QStringList SeparatePositionals(const QStringList& arguments) {
+QStringList OptionsFirst(const QStringList& arguments) {
   static const QStringList kValued{QStringLiteral("--compound"), QStringLiteral("--temp-unit"),
-                                   QStringLiteral("--pressure-unit")};
+                                   QStringLiteral("--pressure-unit"), QStringLiteral("--out")};
   QStringList options{arguments.first()};
   QStringList positionals;
   for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -105,62 +105,82 @@ std::string PaddedTo(std::string text, std::size_t width) {
   return text;
 }
 
-CommandOutput RunCalc(const QStringList& arguments) {
-  if (AsksForHelp(arguments)) return Done(CommandsHelp().toStdString());
-  QCommandLineParser parser;
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption compoundOption(QStringLiteral("compound"), QStringLiteral("compound number or name"),
-                                          QStringLiteral("K"));
-  const QCommandLineOption tempOption(QStringLiteral("temp-unit"), QStringLiteral("C, F, K or R"),
-                                      QStringLiteral("UNIT"), QStringLiteral("C"));
-  const QCommandLineOption pressureOption(QStringLiteral("pressure-unit"),
-                                          QStringLiteral("mmHg, atm, psi, inHg, kgm2 or ftH2O"), QStringLiteral("UNIT"),
-                                          QStringLiteral("mmHg"));
-  const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("write JSON"));
-  parser.addOptions({compoundOption, tempOption, pressureOption, jsonOption});
-  if (!parser.parse(SeparatePositionals(arguments))) return Fail(parser.errorText());
+}  // namespace
 
+void AddSelectionOptions(QCommandLineParser& parser) {
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.addOptions({
+      QCommandLineOption(QStringLiteral("compound"), QStringLiteral("compound number or name"), QStringLiteral("K")),
+      QCommandLineOption(QStringLiteral("temp-unit"), QStringLiteral("C, F, K or R"), QStringLiteral("UNIT"),
+                         QStringLiteral("C")),
+      QCommandLineOption(QStringLiteral("pressure-unit"), QStringLiteral("mmHg, atm, psi, inHg, kgm2 or ftH2O"),
+                         QStringLiteral("UNIT"), QStringLiteral("mmHg")),
+  });
+}
+
+std::optional<QString> ReadSelection(const QCommandLineParser& parser, const QString& command,
+                                     SelectionRequest& request) {
   QStringList values = parser.positionalArguments();
-  if (values.isEmpty()) return Fail(QStringLiteral("calc needs an element (number or name)"));
+  if (values.isEmpty()) return QStringLiteral("%1 needs an element (number or name)").arg(command);
   const QString elementText = values.takeFirst();
   const std::optional<int> element = ParseElement(elementText);
-  if (!element) return Fail(QStringLiteral("unknown element '%1'").arg(elementText));
+  if (!element) return QStringLiteral("unknown element '%1'").arg(elementText);
 
-  const std::optional<int> temperatureUnit = ParseTemperatureUnit(parser.value(tempOption));
-  if (!temperatureUnit) return Fail(QStringLiteral("unknown temperature unit '%1'").arg(parser.value(tempOption)));
-  const model::PressureUnit* pressureUnit = ParsePressureUnit(parser.value(pressureOption));
-  if (pressureUnit == nullptr) return Fail(QStringLiteral("unknown pressure unit '%1'").arg(parser.value(pressureOption)));
+  const QString tempText = parser.value(QStringLiteral("temp-unit"));
+  const std::optional<int> temperatureUnit = ParseTemperatureUnit(tempText);
+  if (!temperatureUnit) return QStringLiteral("unknown temperature unit '%1'").arg(tempText);
+  const QString pressureText = parser.value(QStringLiteral("pressure-unit"));
+  const model::PressureUnit* pressureUnit = ParsePressureUnit(pressureText);
+  if (pressureUnit == nullptr) return QStringLiteral("unknown pressure unit '%1'").arg(pressureText);
 
-  model::Selection selection;
+  model::Selection& selection = request.selection;
   selection.temperatureUnit = *temperatureUnit;
   selection.pressureUnit = pressureUnit->index;
   model::PickElement(selection, *element);
-  if (parser.isSet(compoundOption)) {
-    const std::optional<int> compound = ParseCompound(*element, parser.value(compoundOption));
-    if (!compound) {
-      return Fail(QStringLiteral("unknown compound '%1' of %2").arg(parser.value(compoundOption), Q(model::Element(*element).name)));
-    }
+  if (parser.isSet(QStringLiteral("compound"))) {
+    const QString compoundText = parser.value(QStringLiteral("compound"));
+    const std::optional<int> compound = ParseCompound(*element, compoundText);
+    if (!compound) return QStringLiteral("unknown compound '%1' of %2").arg(compoundText, Q(model::Element(*element).name));
     selection.compoundMode = 1;
     model::PickCompound(selection, *compound);
   }
 
-  if (values.isEmpty()) return Fail(QStringLiteral("calc needs at least one temperature"));
   if (values.size() > model::kRowCount) {
-    return Fail(QStringLiteral("at most %1 temperatures, got %2").arg(model::kRowCount).arg(values.size()));
+    return QStringLiteral("at most %1 temperatures, got %2").arg(model::kRowCount).arg(values.size());
   }
-  std::array<bool, model::kRowCount> filled{};
   for (qsizetype row = 0; row < values.size(); ++row) {
     const std::optional<float> celsius = model::ReadTemperature(values[row].toStdString(), *temperatureUnit);
-    if (!celsius) return Fail(QStringLiteral("temperature '%1' is not a number").arg(values[row]));
+    if (!celsius) return QStringLiteral("temperature '%1' is not a number").arg(values[row]);
     model::EnterTemperature(selection, static_cast<int>(row), *celsius);
-    filled[row] = true;
+    request.filled[row] = true;
   }
+  return std::nullopt;
+}
+
+namespace {
+
+CommandOutput RunCalc(const QStringList& arguments) {
+  if (AsksForHelp(arguments)) return Done(CommandsHelp().toStdString());
+  QCommandLineParser parser;
+  AddSelectionOptions(parser);
+  const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("write JSON"));
+  parser.addOption(jsonOption);
+  if (!parser.parse(OptionsFirst(arguments))) return Fail(parser.errorText());
+
+  const QStringList values = parser.positionalArguments().mid(1);
+  SelectionRequest request;
+  if (const std::optional<QString> problem = ReadSelection(parser, QStringLiteral("calc"), request)) return Fail(*problem);
+  if (values.isEmpty()) return Fail(QStringLiteral("calc needs at least one temperature"));
+  model::Selection& selection = request.selection;
+  const std::array<bool, model::kRowCount>& filled = request.filled;
+  const int element = selection.element;
+  const int temperatureUnit = selection.temperatureUnit;
   const model::Recalculation result = model::Recalculate(selection, filled);
   const bool isCompound = model::UsesCompound(selection);
   const model::EquationRecord active = model::ActiveRecord(selection);
-  const std::string name(isCompound ? model::Compound(*element, selection.compound).name : model::Element(*element).name);
-  const std::string symbol(isCompound ? model::Compound(*element, selection.compound).formula
-                                      : model::Element(*element).symbol);
+  const std::string name(isCompound ? model::Compound(element, selection.compound).name : model::Element(element).name);
+  const std::string symbol(isCompound ? model::Compound(element, selection.compound).formula
+                                      : model::Element(element).symbol);
 
   if (parser.isSet(jsonOption)) {
     common::JsonWriter json;
@@ -187,7 +207,7 @@ CommandOutput RunCalc(const QStringList& arguments) {
   out += "A = " + common::Format(selection.a, "##.###") + "   B = " + common::Format(selection.b, "#,###,###.###") +
          "   C = " + common::Format(selection.c, "####.###") + "\n";
   out += result.boilingCaption + " " + result.boilingText + "\n";
-  const std::string unitName(model::TemperatureUnitName(*temperatureUnit));
+  const std::string unitName(model::TemperatureUnitName(temperatureUnit));
   out += PaddedTo("Temperature (" + unitName + ")", 28) + "Vapor pressure (" + selection.pressureUnitName + ")\n";
   for (qsizetype row = 0; row < values.size(); ++row) {
     const std::optional<model::RowResult>& cell = result.rows[row];
@@ -201,6 +221,8 @@ CommandOutput RunCalc(const QStringList& arguments) {
 
 }  // namespace
 
+QStringList SeparatePositionals(const QStringList& arguments) { return OptionsFirst(arguments); }
+
 QString CommandsHelp() {
   return QStringLiteral(
       "  list                               element numbers and names, with their compounds\n"
@@ -210,7 +232,11 @@ QString CommandsHelp() {
       "                                     are numbers or names; temperatures in the given unit;\n"
       "                                     --json gives name, symbol, form (equation 1 to 5), A, B,\n"
       "                                     C and rows of celsius, pressure (null: no result), text\n"
-      "                                     and outOfRange\n");
+      "                                     and outOfRange\n"
+      "  plot ELEMENT [--compound K] [--temp-unit C|F|K|R]\n"
+      "       [--pressure-unit mmHg|atm|psi|inHg|kgm2|ftH2O] --out FILE.png|FILE.svg [T ...]\n"
+      "                                     the vapour pressure chart as a picture, the\n"
+      "                                     temperatures marked on the curve\n");
 }
 
 CommandOutput RunCommand(const QStringList& arguments) {

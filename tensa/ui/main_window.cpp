@@ -16,6 +16,8 @@
 
 #include "common/runtime/format.h"
 #include "tensa/model/table.h"
+#include "tensa/model/vapour_curve.h"
+#include "tensa/ui/vapour_chart.h"
 
 namespace tensa::ui {
 
@@ -321,6 +323,11 @@ QWidget* MainWindow::BuildRightColumn() {
   layout->addWidget(frame1_);
   layout->addStretch(1);
 
+  auto* plot = new QPushButton(QStringLiteral("Vapor Pressure Curve"), column);
+  plot->setObjectName(QStringLiteral("PlotCurve"));
+  connect(plot, &QPushButton::clicked, this, &MainWindow::ShowChart);
+  layout->addWidget(plot, 0, Qt::AlignRight);
+
   command1_ = new QPushButton(QStringLiteral("Exit"), column);
   command1_->setObjectName(QStringLiteral("Command1"));
   connect(command1_, &QPushButton::clicked, this, [this] { hooks_.quit(); });
@@ -367,6 +374,7 @@ void MainWindow::OnTemperatureUnit(int unit) {
   model::ClearRangeFlags(selection_);
   label1_[15]->hide();
   for (auto* mark : marks_) mark->hide();
+  RedrawChart();
   if (text8_[0]->text().isEmpty()) return;
   text8_[3]->setText(Q(model::RangeTextIn(text8_[0]->text().toStdString(), unit)));
   text8_[2]->setText(Q(model::RangeTextIn(text8_[1]->text().toStdString(), unit)));
@@ -375,7 +383,10 @@ void MainWindow::OnTemperatureUnit(int unit) {
 void MainWindow::OnTemperatureText(int row) {
   selection_.rangeFlags[row] = 0;
   const QString text = text5_[row]->text();
-  if (text.isEmpty() || text == QLatin1String("-")) return;
+  if (text.isEmpty() || text == QLatin1String("-")) {
+    RedrawChart();  // the row's point goes
+    return;
+  }
   const std::optional<float> celsius = model::ReadTemperature(text.toStdString(), selection_.temperatureUnit);
   if (!celsius) {
     text5_[row]->clear();  // raises this event again with empty text
@@ -490,6 +501,27 @@ void MainWindow::Recalculate() {
   for (int row = 0; row < model::kRowCount; ++row) {
     if (pass.rows[row]) text6_[row]->setText(Q(pass.rows[row]->text));
   }
+  RedrawChart();
+}
+
+void MainWindow::ShowChart() {
+  if (chart_) {
+    chart_->raise();
+    chart_->activateWindow();
+    return;
+  }
+  chart_ = new VapourChartWindow(
+      [this] {
+        std::array<bool, model::kRowCount> filled{};
+        for (int row = 0; row < model::kRowCount; ++row) filled[row] = !text5_[row]->text().isEmpty();
+        return model::BuildVapourCurve(selection_, filled);
+      },
+      this);
+  chart_->show();
+}
+
+void MainWindow::RedrawChart() {
+  if (chart_) chart_->Redraw();
 }
 
 void MainWindow::ShowPassBoilingPoint() {

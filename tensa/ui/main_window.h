@@ -3,6 +3,7 @@
 // temperature fields recalculating as typed, and the shown data of the pick.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 
@@ -18,6 +19,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace tensa::ui {
+
+class VapourChartWindow;
 
 // What the main window asks of the running program.
 struct MainWindowHooks {
@@ -54,6 +57,10 @@ class MainWindow : public QMainWindow {
   void ShowCoefficients(double a, double b, double c, double minimum, double maximum, double weight);
   void SetCoefficientCaptions(const model::FormCaptions& captions);
 
+  // The vapour pressure chart: opened by its button, redrawn with every change.
+  void ShowChart();
+  void RedrawChart();
+
   MainWindowHooks hooks_;
   model::Selection selection_;
 
@@ -80,6 +87,7 @@ class MainWindow : public QMainWindow {
   QPushButton* command2_ = nullptr;
   QListWidget* list1_ = nullptr;
   QListWidget* list2_ = nullptr;
+  QPointer<VapourChartWindow> chart_;
 };
 
 }  // namespace tensa::ui
