@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -29,6 +31,54 @@ struct Digits {
   }
 };
 
+// Exact powers of ten in extended precision (10^27 is the last exact one).
+constexpr long double kPowersOfTen[] = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+
+// The fifteen significant digits of a magnitude between 1e-13 and 1e15 by
+// scaling in extended precision: the scaled value is off by far less than
+// 1e-3, so its rounding to an integer is the correctly rounded decimal value
+// unless its fraction lies within that distance of one half, where the exact
+// conversion decides. Returns false when it cannot decide.
+bool FastDecimal(double magnitude, Digits& result) {
+  if (std::numeric_limits<long double>::digits < 64 || !(magnitude >= 1e-13 && magnitude < 1e15)) return false;
+  int binaryExponent = 0;
+  std::frexp(magnitude, &binaryExponent);
+  // An estimate of floor(log10(magnitude)), corrected below.
+  int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521));
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int scale = 14 - exponent;
+    if (scale < 0 || scale > 27) return false;
+    const long double scaled = static_cast<long double>(magnitude) * kPowersOfTen[scale];
+    if (scaled >= 1e15L) {
+      ++exponent;
+      continue;
+    }
+    if (scaled < 1e14L) {
+      --exponent;
+      continue;
+    }
+    long double whole = std::floor(scaled);
+    const long double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5L) < 1e-3L) return false;
+    if (fraction > 0.5L) whole += 1;
+    auto digits = static_cast<std::uint64_t>(whole);
+    if (digits == 1000000000000000ull) {
+      digits = 100000000000000ull;
+      ++exponent;
+    }
+    for (int i = 14; i >= 0; --i) {
+      result.d[i] = static_cast<char>('0' + digits % 10);
+      digits /= 10;
+    }
+    result.count = 15;
+    result.point = exponent + 1;
+    return true;
+  }
+  return false;
+}
+
 Digits ToDecimal(double magnitude) {
   Digits result;
   if (magnitude == 0) {
@@ -37,17 +87,11 @@ Digits ToDecimal(double magnitude) {
     result.point = 1;
     return result;
   }
-  // d.dddddddddddddde[+-]xx. The shortest form that reads back is cheaper to
-  // produce; when it has at most 15 significant digits it is the 15-digit
-  // rounding itself (it lies within half a unit of the 15th digit of the value)
-  // for every normal double; subnormals carry too few bits for that.
+  if (FastDecimal(magnitude, result)) return result;
+  // d.dddddddddddddde[+-]xx, correctly rounded to 15 significant digits.
   char buffer[40];
-  char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific).ptr;
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14).ptr;
   char* e = std::find(buffer, end, 'e');
-  if (e - buffer > 16 || magnitude < std::numeric_limits<double>::min()) {
-    end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14).ptr;
-    e = std::find(buffer, end, 'e');
-  }
   result.d[0] = buffer[0];
   result.count = 1;
   for (const char* c = buffer + 2; c < e; ++c) result.d[result.count++] = *c;
@@ -98,7 +142,7 @@ struct FixedLayout {
   int integerPlaceholders = 0;
 };
 
-FixedLayout ParseFixed(std::string_view pattern) {
+FixedLayout ParseFixedUncached(std::string_view pattern) {
   FixedLayout layout;
   const std::size_t point = pattern.find('.');
   const std::string_view integerPart = pattern.substr(0, point);
@@ -128,22 +172,69 @@ FixedLayout ParseFixed(std::string_view pattern) {
 // Appends integer and fraction digits by the layout: leading zeros of the
 // integer part dropped (padded back to the '0' placeholders), thousands
 // grouped, trailing decimal zeros shown only as far as the last '0' placeholder.
-void LayOut(const FixedLayout& layout, const Digits& digits, std::string& out) {
+// The layouts of the last patterns used: the programs pass a handful of
+// patterns over and over, so parsing each once saves a good part of a call.
+FixedLayout ParseFixed(std::string_view pattern) {
+  struct Entry {
+    char text[24];
+    std::size_t size = 0;
+    FixedLayout layout;
+  };
+  constexpr std::size_t kEntries = 16;
+  thread_local Entry cache[kEntries];
+  thread_local std::size_t nextSlot = 0;
+  if (pattern.size() > sizeof Entry::text) return ParseFixedUncached(pattern);
+  for (const Entry& entry : cache) {
+    if (entry.size == pattern.size() && pattern.size() > 0 &&
+        std::memcmp(entry.text, pattern.data(), pattern.size()) == 0) {
+      return entry.layout;
+    }
+  }
+  Entry& slot = cache[nextSlot];
+  nextSlot = (nextSlot + 1) % kEntries;
+  std::memcpy(slot.text, pattern.data(), pattern.size());
+  slot.size = pattern.size();
+  slot.layout = ParseFixedUncached(pattern);
+  return slot.layout;
+}
+
+// Characters that LayOut may write for these digits.
+std::size_t LayOutSize(const FixedLayout& layout, const Digits& digits) {
+  const int integerDigits = std::max({digits.point, layout.minIntegerDigits, 0});
+  return static_cast<std::size_t>(integerDigits + integerDigits / 3 + layout.decimals + 2);
+}
+
+char* LayOut(const FixedLayout& layout, const Digits& digits, char* out) {
   const int integerCount = std::max(digits.point, 0);
   int first = 0;
   while (first < integerCount && digits.At(first) == '0') ++first;
   const int significant = integerCount - first;
   const int shown = std::max(significant, layout.minIntegerDigits);
+  const int padding = shown - significant;
   for (int k = 0; k < shown; ++k) {
-    if (layout.grouping && k > 0 && (shown - k) % 3 == 0) out += ',';
-    const int padding = shown - significant;
-    out += k < padding ? '0' : digits.At(first + k - padding);
+    if (layout.grouping && k > 0 && (shown - k) % 3 == 0) *out++ = ',';
+    *out++ = k < padding ? '0' : digits.At(first + k - padding);
   }
-  if (!layout.hasPoint) return;
-  out += '.';
+  if (!layout.hasPoint) return out;
+  *out++ = '.';
   int last = layout.decimals;
   while (last > layout.minDecimals && digits.At(digits.point + last - 1) == '0') --last;
-  for (int i = 0; i < last; ++i) out += digits.At(digits.point + i);
+  for (int i = 0; i < last; ++i) *out++ = digits.At(digits.point + i);
+  return out;
+}
+
+// Appends the laid-out digits: on the stack for every ordinary case, with
+// one allocation for the result.
+void LayOut(const FixedLayout& layout, const Digits& digits, std::string& out) {
+  const std::size_t size = LayOutSize(layout, digits);
+  char local[128];
+  if (size <= sizeof local) {
+    out.append(local, static_cast<std::size_t>(LayOut(layout, digits, local) - local));
+    return;
+  }
+  std::string buffer(size, '\0');
+  buffer.resize(static_cast<std::size_t>(LayOut(layout, digits, buffer.data()) - buffer.data()));
+  out += buffer;
 }
 
 std::string FormatFixed(double value, std::string_view pattern) {
@@ -151,7 +242,6 @@ std::string FormatFixed(double value, std::string_view pattern) {
   const Digits decimal = ToDecimal(std::fabs(value));
   const Digits rounded = RoundDigits(decimal, decimal.point + layout.decimals);
   std::string text;
-  text.reserve(static_cast<std::size_t>(std::max(rounded.point, 1) * 4 / 3 + layout.decimals + 3));
   if (value < 0 && !rounded.AllZero()) text += '-';
   LayOut(layout, rounded, text);
   return text;

@@ -103,19 +103,40 @@ namespace {
 
 // Format reads the 15-significant-digit decimal value of its argument; a
 // pattern with fifteen mantissa placeholders must show exactly that value.
+// Random bit patterns cover every magnitude; random values of everyday
+// magnitude, and values near halfway cases, cover the fast path.
 TEST(Format, ScientificShowsTheFifteenDigitDecimalValue) {
   std::uint64_t state = 0x9E3779B97F4A7C15ull;
-  for (int i = 0; i < 20000; ++i) {
+  auto next = [&state] {
     state ^= state << 13;
     state ^= state >> 7;
     state ^= state << 17;
-    double value;
-    std::memcpy(&value, &state, sizeof value);
-    if (!std::isfinite(value) || value == 0) continue;
+    return state;
+  };
+  auto check = [](double value) {
+    if (!std::isfinite(value) || value == 0) return;
     char expected[64];
     std::snprintf(expected, sizeof expected, "%.14E", value);
     ASSERT_EQ(common::Format(value, "0.00000000000000E+00"), expected) << value;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    double value;
+    const std::uint64_t bits = next();
+    std::memcpy(&value, &bits, sizeof value);
+    check(value);
+    const double unit = static_cast<double>(next() >> 11) / 9007199254740992.0;  // [0, 1)
+    const int exponent = static_cast<int>(next() % 30) - 14;
+    check(unit * std::pow(10.0, exponent));
+    // A 15-digit integer plus one half, scaled: a tie in decimal.
+    const double tie = (static_cast<double>(next() % 900000000000000ull) + 100000000000000.0 + 0.5) *
+                       std::pow(10.0, static_cast<int>(next() % 20) - 25);
+    check(tie);
+    check(static_cast<double>(static_cast<float>(unit * 1000)));
   }
+  check(999999999999999.5);
+  check(0.1);
+  check(1e-13);
+  check(1e15);
 }
 
 }  // namespace
