@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
@@ -24,6 +25,29 @@ QString TopLevelHelp(const AppDescription& app) {
   text += QStringLiteral("\nOptions:\n  -h, --help     show this help\n  -v, --version  show the version\n");
   return text;
 }
+
+// Start-up measurement (tools/bench): with SUITE_QUIT_AFTER_FIRST_PAINT set in
+// the environment, the program ends with status 0 as soon as its first window
+// has painted for the first time. The rest of that window's paint pass runs
+// before the queued exit, so the whole first frame is drawn; the event loop
+// ends without closing the windows, so no close question can hold it up. Not part of the
+// programs' behaviour for users; nothing else reads this variable.
+class QuitAfterFirstPaint : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!painted_ && event->type() == QEvent::Paint && watched->isWidgetType()) {
+      painted_ = true;
+      QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    }
+    return false;
+  }
+
+ private:
+  bool painted_ = false;
+};
 
 }  // namespace
 
@@ -83,6 +107,8 @@ int RunMain(int argc, char** argv, const AppDescription& app) {
   application.setApplicationVersion(QStringLiteral(SUITE_VERSION));
   application.setWindowIcon(ProgramIcon(app.name));
   InstallRealServices();
+  QuitAfterFirstPaint firstPaint;
+  if (qEnvironmentVariableIsSet("SUITE_QUIT_AFTER_FIRST_PAINT")) application.installEventFilter(&firstPaint);
   std::unique_ptr<ProgramSession> session = app.startWindows();
   const int status = application.exec();
   session.reset();

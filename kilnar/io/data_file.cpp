@@ -161,8 +161,12 @@ std::optional<std::string> DataFileText(const model::AshState& state) {
 }
 
 std::optional<QString> ReadDataFile(const QString& path, model::AshState& state) {
+  if (path.isEmpty()) return QStringLiteral("no data file name given");
+  const QFileInfo info(path);
+  if (info.isDir()) return QStringLiteral("%1: is a folder, not a data file").arg(path);
+  // A pipe or a device is not a data file, and reading one could wait forever.
+  if (info.exists() && !info.isFile()) return QStringLiteral("%1: is not a regular file").arg(path);
   QFile file(path);
-  if (QFileInfo(path).isDir()) return QStringLiteral("%1: is a folder, not a data file").arg(path);
   if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("%1: %2").arg(path, file.errorString());
   // 28 short lines; reading stops at a size no data file comes near, so a
   // large file chosen by mistake is not loaded whole.

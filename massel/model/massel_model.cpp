@@ -260,6 +260,21 @@ FormulaOutcome CalculateFromFormula(MasselState& state, std::string_view formula
   return outcome;
 }
 
+namespace {
+
+// The formula is read a byte at a time, so a symbol may hold half of a
+// non-ASCII character; such bytes are quoted as '?' to keep the message
+// readable text.
+std::string QuotedSymbol(const std::string& symbol) {
+  std::string quoted = symbol;
+  for (char& c : quoted) {
+    if (static_cast<unsigned char>(c) >= 0x80) c = '?';
+  }
+  return quoted;
+}
+
+}  // namespace
+
 std::string FormulaMessage(const FormulaOutcome& outcome) {
   switch (outcome.kind) {
     case FormulaOutcome::kOk:
@@ -269,7 +284,7 @@ std::string FormulaMessage(const FormulaOutcome& outcome) {
     case FormulaOutcome::kTooManySymbols:
       return "The formula has more than 8 element symbols; there are only 8 rows.";
     case FormulaOutcome::kUnknownSymbol:
-      return "\"" + outcome.symbol + "\" at position " + std::to_string(outcome.position) +
+      return "\"" + QuotedSymbol(outcome.symbol) + "\" at position " + std::to_string(outcome.position) +
              " of the formula is not a chemical symbol in the element table (symbols are case-sensitive).";
   }
   return {};

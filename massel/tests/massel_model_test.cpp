@@ -226,6 +226,13 @@ TEST(FormulaMessage, NamesTheSymbolAndItsPosition) {
             "(symbols are case-sensitive).");
 }
 
+TEST(FormulaMessage, QuotesHalfACharacterAsAQuestionMark) {
+  MasselState state;
+  const FormulaOutcome outcome = CalculateFromFormula(state, "H\xc3\xa9" "2O");
+  ASSERT_EQ(outcome.kind, FormulaOutcome::kUnknownSymbol);
+  EXPECT_EQ(FormulaMessage(outcome).substr(0, 19), "\"H?\" at position 1 ");
+}
+
 // ---- List mode -------------------------------------------------------------
 
 constexpr int kCarbon = 14, kHydrogen = 34, kOxygen = 55, kSodium = 76;

@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""Runs every benchmark of a Release build and prints one table.
+
+  tools/bench/bench.py BUILD_DIR [--rounds N] [--batch-files N]
+
+Three parts, measured in one run:
+  * per call: the median real time of every Google Benchmark in the tree
+    (BUILD_DIR/bin/*_bench, JSON output, five repetitions each);
+  * batch: `kilnar batch` over generated data files (files per second);
+  * start: each program's `calc` command against a bare core application
+    (bench_bare_core), and each program's first window up to its first paint
+    against a bare widget window (bench_bare_window), run alternately so that
+    both see the same machine load; the ratio is program / reference.
+
+Windows run on Qt's offscreen platform; a program ends right after its first
+paint when SUITE_QUIT_AFTER_FIRST_PAINT is set (see common/ui/app_main.cpp).
+"""
+
+import argparse
+import json
+import os
+import pathlib
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+SOURCE_DIR = pathlib.Path(__file__).resolve().parents[2]
+SAMPLE = SOURCE_DIR / "examples" / "worked_sample.IN"
+
+# One representative `calc` command per program (from the source directory).
+CALC_COMMANDS = {
+    "kilnar": ["calc", str(SAMPLE)],
+    "tensa": ["calc", "1", "1500", "2000"],
+    "steam": ["calc", "--pressure", "10", "--steam-temp", "500", "--feed-temp", "200"],
+    "massel": ["calc", "C6H12O6"],
+    "enthalpy": ["calc", "--upper", "1000", "CO2=12", "H2O=8", "N2=75", "O2=5"],
+}
+
+
+def run_benchmarks(bin_dir):
+    rows = []
+    for bench in sorted(bin_dir.glob("*_bench")):
+        result = subprocess.run(
+            [str(bench), "--benchmark_format=json", "--benchmark_repetitions=5",
+             "--benchmark_report_aggregates_only=true", "--benchmark_min_time=0.05"],
+            check=True, capture_output=True, text=True)
+        for entry in json.loads(result.stdout)["benchmarks"]:
+            if entry.get("aggregate_name") != "median":
+                continue
+            scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}[entry.get("time_unit", "ns")]
+            rows.append((bench.name, entry["run_name"], entry["real_time"] * scale))
+    return rows
+
+
+def write_batch_files(folder, count):
+    lines = SAMPLE.read_bytes().split(b"\r\n")
+    files = []
+    for i in range(count):
+        varied = list(lines)
+        # Silica and alumina vary a little so that no two files are alike.
+        varied[1] = b"%.2f" % (40 + (i % 2000) * 0.01)
+        varied[2] = b"%.2f" % (20 + (i // 2000) * 0.5)
+        path = folder / ("ash%05d.IN" % i)
+        path.write_bytes(b"\r\n".join(varied))
+        files.append(str(path))
+    return files
+
+
+def time_batch(kilnar, files, rounds):
+    times = []
+    for _ in range(rounds):
+        start = time.perf_counter()
+        subprocess.run([str(kilnar), "batch", "--csv", *files], check=True,
+                       stdout=subprocess.DEVNULL)
+        times.append(time.perf_counter() - start)
+    return statistics.median(times)
+
+
+def wall_time(command, env):
+    start = time.perf_counter()
+    subprocess.run(command, check=True, env=env, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, timeout=60)
+    return time.perf_counter() - start
+
+
+def time_starts(bin_dir, programs, rounds, env):
+    """Median start times: {program: (calc, core, window, bare window)}."""
+    window_env = dict(env, QT_QPA_PLATFORM="offscreen", SUITE_QUIT_AFTER_FIRST_PAINT="1")
+    core = [str(bin_dir / "bench_bare_core")]
+    bare_window = [str(bin_dir / "bench_bare_window")]
+    samples = {p: ([], [], [], []) for p in programs}
+    for _ in range(rounds):
+        for program in programs:
+            calc, core_t, window, bare_t = samples[program]
+            calc.append(wall_time([str(bin_dir / program), *CALC_COMMANDS[program]], env))
+            core_t.append(wall_time(core, env))
+            window.append(wall_time([str(bin_dir / program)], window_env))
+            bare_t.append(wall_time(bare_window, window_env))
+    return {p: tuple(statistics.median(s) for s in samples[p]) for p in programs}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build_dir", type=pathlib.Path)
+    parser.add_argument("--rounds", type=int, default=15, help="start-up runs per program")
+    parser.add_argument("--batch-files", type=int, default=10000)
+    args = parser.parse_args()
+    bin_dir = args.build_dir.resolve() / "bin"
+
+    env = dict(os.environ)
+    runtime = tempfile.TemporaryDirectory()
+    env.setdefault("XDG_RUNTIME_DIR", runtime.name)
+    programs = [p for p in CALC_COMMANDS if (bin_dir / p).exists()]
+
+    benchmarks = run_benchmarks(bin_dir)
+    batch = None
+    if "kilnar" in programs:
+        with tempfile.TemporaryDirectory() as folder:
+            files = write_batch_files(pathlib.Path(folder), args.batch_files)
+            batch = time_batch(bin_dir / "kilnar", files, 3)
+    starts = time_starts(bin_dir, programs, args.rounds, env)
+
+    width = max([len(f"{b}: {n}") for b, n, _ in benchmarks] + [40])
+    rule = "-" * (width + 30)
+    print(rule)
+    print(f"{'per call (Google Benchmark, median of 5)':<{width}}  {'ns':>12}")
+    print(rule)
+    for bench, name, ns in benchmarks:
+        print(f"{bench + ': ' + name:<{width}}  {ns:>12.1f}")
+    if batch is not None:
+        print(rule)
+        print(f"{'kilnar batch':<{width}}  {'files/s':>12}  {'us/file':>10}")
+        print(rule)
+        print(f"{f'{args.batch_files} files, median of 3 runs':<{width}}  "
+              f"{args.batch_files / batch:>12.0f}  {batch / args.batch_files * 1e6:>10.1f}")
+    print(rule)
+    print(f"{'start, median of ' + str(args.rounds) + ' (ms)':<{width}}  {'program':>12}  {'reference':>10}  {'ratio':>6}")
+    print(rule)
+    for program in programs:
+        calc, core, window, bare = starts[program]
+        print(f"{program + ' calc / bare QCoreApplication':<{width}}  {calc * 1e3:>12.1f}  {core * 1e3:>10.1f}  "
+              f"{calc / core:>6.2f}")
+        print(f"{program + ' first paint / bare QWidget':<{width}}  {window * 1e3:>12.1f}  {bare * 1e3:>10.1f}  "
+              f"{window / bare:>6.2f}")
+    print(rule)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
