@@ -233,6 +233,11 @@ QChartView* MakeChartWindowBody(QWidget* window, const QString& title) {
   return view;
 }
 
+QCommandLineOption PictureOutOption() {
+  return QCommandLineOption(QStringLiteral("out"), QStringLiteral("the picture to write (.png or .svg)"),
+                            QStringLiteral("file"));
+}
+
 QHBoxLayout* MakeChartButtons(QWidget* window, QChartView* view, const QString& title) {
   auto* row = new QHBoxLayout;
   row->setSpacing(8);

@@ -4,6 +4,7 @@
 // chart's colours taken from the system palette, and the button row of a
 // chart window.
 
+#include <QCommandLineOption>
 #include <QPalette>
 #include <QSize>
 #include <QString>
@@ -68,6 +69,11 @@ void AddChartText(QChart& chart, double x, double y, const QString& text, const 
 // Builds a chart window's content: the chart view (named "Chart") above the
 // button row of MakeChartButtons. Returns the view.
 QChartView* MakeChartWindowBody(QWidget* window, const QString& title);
+
+// The plot commands: their --out option, and the size in pixels of the
+// pictures they draw.
+QCommandLineOption PictureOutOption();
+inline constexpr QSize kPlotPictureSize{960, 640};
 
 // The button row of a chart window: "Save Picture..." (SavePicture), "Print..."
 // (PrintChart), "Preview" (PreviewChart), "PDF..." (ExportPdf) and "Close"

@@ -1,7 +1,6 @@
 #include "kilnar/app/plot_command.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QtCharts/QChartView>
 
 #include "common/ui/app_main.h"
@@ -15,16 +14,13 @@ namespace kilnar::app {
 namespace {
 
 const QString kProgram = QStringLiteral("kilnar");
-// The picture's size in pixels (a PNG is drawn at twice this resolution).
-constexpr QSize kPictureSize(960, 640);
 
 }  // namespace
 
 int RunPlotCommand(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the ash data file (.IN)"));
-  const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("the picture to write (.png or .svg)"),
-                               QStringLiteral("file"));
+  const QCommandLineOption out = common::ui::PictureOutOption();
   parser.addOption(out);
   AddEntryOptions(parser);
   if (!parser.parse(arguments)) return common::ui::UsageError(kProgram, parser.errorText());
@@ -33,16 +29,12 @@ int RunPlotCommand(const QStringList& arguments) {
   if (files.size() != 1) return common::ui::UsageError(kProgram, QStringLiteral("plot needs exactly one data file"));
   if (!parser.isSet(out)) return common::ui::UsageError(kProgram, QStringLiteral("plot needs --out FILE.png or FILE.svg"));
   const QString path = parser.value(out);
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
-    return common::ui::UsageError(kProgram, QStringLiteral("--out must name a .png or .svg file, not '%1'").arg(path));
-  }
 
   model::AshState state;
   if (const auto problem = io::ReadDataFile(files.first(), state)) return common::ui::UsageError(kProgram, *problem);
   if (const auto problem = ApplyEntryOptions(parser, state)) return common::ui::UsageError(kProgram, *problem);
 
-  const std::unique_ptr<QChartView> view = ui::MakeViscosityChartView(state, kPictureSize);
+  const std::unique_ptr<QChartView> view = ui::MakeViscosityChartView(state, common::ui::kPlotPictureSize);
   if (const auto problem = common::ui::SaveChart(*view, path)) return common::ui::UsageError(kProgram, *problem);
   return 0;
 }
