@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QEvent>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
@@ -178,6 +179,11 @@ ViscosityChartWindow::ViscosityChartWindow(Session& session, QWidget* owner)
 
 void ViscosityChartWindow::Redraw() {
   FillViscosityChart(*view_->chart(), CurrentViscosityCurve(session_.State()), palette());
+}
+
+void ViscosityChartWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange && view_ != nullptr) Redraw();
 }
 
 void ViscosityChartWindow::FollowMainWindow() {

@@ -43,6 +43,10 @@ class ViscosityChartWindow : public QWidget {
   // Draws the chart again from the sample as it stands now.
   void Redraw();
 
+ protected:
+  // A new system palette redraws the chart in its colours.
+  void changeEvent(QEvent* event) override;
+
  private:
   // Follows every entry and option of the main window.
   void FollowMainWindow();

@@ -1,5 +1,6 @@
 #include "tensa/ui/vapour_chart.h"
 
+#include <QEvent>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
@@ -127,5 +128,10 @@ VapourChartWindow::VapourChartWindow(std::function<model::VapourCurve()> curve, 
 }
 
 void VapourChartWindow::Redraw() { FillVapourChart(*view_->chart(), curve_(), palette()); }
+
+void VapourChartWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange && view_ != nullptr) Redraw();
+}
 
 }  // namespace tensa::ui

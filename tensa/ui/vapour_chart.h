@@ -35,6 +35,10 @@ class VapourChartWindow : public QWidget {
 
   void Redraw();
 
+ protected:
+  // A new system palette redraws the chart in its colours.
+  void changeEvent(QEvent* event) override;
+
  private:
   std::function<model::VapourCurve()> curve_;
   QChartView* view_ = nullptr;
