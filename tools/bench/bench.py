@@ -10,7 +10,9 @@ Three parts, measured in one run:
   * start: each program's `calc` command against a bare core application
     (bench_bare_core), and each program's first window up to its first paint
     against a bare widget window (bench_bare_window), run alternately so that
-    both see the same machine load; the ratio is program / reference.
+    both see the same machine load; the ratios are program / reference, of
+    the wall time and of the processor time (user + system, which a loaded
+    machine disturbs less).
 
 Windows run on Qt's offscreen platform; a program ends right after its first
 paint when SUITE_QUIT_AFTER_FIRST_PAINT is set (see common/ui/app_main.cpp).
@@ -78,27 +80,35 @@ def time_batch(kilnar, files, rounds):
     return statistics.median(times)
 
 
-def wall_time(command, env):
+def timed_run(command, env):
+    """Wall time and processor time (user + system) of one run, in seconds."""
     start = time.perf_counter()
-    subprocess.run(command, check=True, env=env, stdout=subprocess.DEVNULL,
-                   stderr=subprocess.DEVNULL, timeout=60)
-    return time.perf_counter() - start
+    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(process.pid, 0)
+    wall = time.perf_counter() - start
+    process.returncode = os.waitstatus_to_exitcode(status)
+    if process.returncode != 0:
+        raise subprocess.CalledProcessError(process.returncode, command)
+    return wall, usage.ru_utime + usage.ru_stime
 
 
 def time_starts(bin_dir, programs, rounds, env):
-    """Median start times: {program: (calc, core, window, bare window)}."""
+    """Median start times, wall and processor, of each program and its reference:
+    {program: {"calc": (wall, cpu), "core": ..., "window": ..., "bare": ...}}."""
     window_env = dict(env, QT_QPA_PLATFORM="offscreen", SUITE_QUIT_AFTER_FIRST_PAINT="1")
     core = [str(bin_dir / "bench_bare_core")]
     bare_window = [str(bin_dir / "bench_bare_window")]
-    samples = {p: ([], [], [], []) for p in programs}
+    samples = {p: {"calc": [], "core": [], "window": [], "bare": []} for p in programs}
     for _ in range(rounds):
         for program in programs:
-            calc, core_t, window, bare_t = samples[program]
-            calc.append(wall_time([str(bin_dir / program), *CALC_COMMANDS[program]], env))
-            core_t.append(wall_time(core, env))
-            window.append(wall_time([str(bin_dir / program)], window_env))
-            bare_t.append(wall_time(bare_window, window_env))
-    return {p: tuple(statistics.median(s) for s in samples[p]) for p in programs}
+            runs = samples[program]
+            runs["calc"].append(timed_run([str(bin_dir / program), *CALC_COMMANDS[program]], env))
+            runs["core"].append(timed_run(core, env))
+            runs["window"].append(timed_run([str(bin_dir / program)], window_env))
+            runs["bare"].append(timed_run(bare_window, window_env))
+    return {p: {kind: (statistics.median(w for w, _ in runs), statistics.median(c for _, c in runs))
+                for kind, runs in samples[p].items()}
+            for p in programs}
 
 
 def main():
@@ -136,14 +146,16 @@ def main():
         print(f"{f'{args.batch_files} files, median of 3 runs':<{width}}  "
               f"{args.batch_files / batch:>12.0f}  {batch / args.batch_files * 1e6:>10.1f}")
     print(rule)
-    print(f"{'start, median of ' + str(args.rounds) + ' (ms)':<{width}}  {'program':>12}  {'reference':>10}  {'ratio':>6}")
+    print(f"{'start, median of ' + str(args.rounds) + ' (ms)':<{width}}  {'program':>12}  {'reference':>10}  "
+          f"{'ratio':>6}  {'cpu ratio':>9}")
     print(rule)
     for program in programs:
-        calc, core, window, bare = starts[program]
-        print(f"{program + ' calc / bare QCoreApplication':<{width}}  {calc * 1e3:>12.1f}  {core * 1e3:>10.1f}  "
-              f"{calc / core:>6.2f}")
-        print(f"{program + ' first paint / bare QWidget':<{width}}  {window * 1e3:>12.1f}  {bare * 1e3:>10.1f}  "
-              f"{window / bare:>6.2f}")
+        times = starts[program]
+        for kind, reference, caption in (("calc", "core", "calc / bare QCoreApplication"),
+                                         ("window", "bare", "first paint / bare QWidget")):
+            (wall, cpu), (reference_wall, reference_cpu) = times[kind], times[reference]
+            print(f"{program + ' ' + caption:<{width}}  {wall * 1e3:>12.1f}  {reference_wall * 1e3:>10.1f}  "
+                  f"{wall / reference_wall:>6.2f}  {cpu / reference_cpu if reference_cpu else 0:>9.2f}")
     print(rule)
     return 0
 
