@@ -191,6 +191,9 @@ void AddBand(QChart& chart, double x0, double x1, double y0, double y1, const QP
   lower->append(x0, y0);
   lower->append(x1, y0);
   auto* band = new QAreaSeries(upper, lower);
+  // The area does not own its boundary lines; let them go with it.
+  upper->setParent(band);
+  lower->setParent(band);
   QColor fill = palette.color(QPalette::Mid);
   fill.setAlphaF(0.3f);
   band->setBrush(fill);
