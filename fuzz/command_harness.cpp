@@ -73,8 +73,11 @@ namespace fuzzing {
 
 std::optional<QStringList> CommandArguments(const std::uint8_t* data, std::size_t size, const QStringList& commands) {
   if (size == 0) return std::nullopt;
-  const QByteArray rest(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+  QByteArray rest(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
   if (rest.contains('/')) return std::nullopt;
+  // A real argument cannot hold a NUL (a file name would end there, and the
+  // rest would be echoed as part of it): it separates arguments as well.
+  rest.replace('\0', '\n');
   QStringList arguments{commands[data[0] % commands.size()]};
   if (!rest.isEmpty()) {
     for (const QByteArray& part : rest.split('\n')) arguments << QString::fromLocal8Bit(part);

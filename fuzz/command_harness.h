@@ -3,7 +3,7 @@
 // input, as the program's main() would after picking the subcommand.
 //
 // Input: the first byte picks the subcommand from the program's list; the
-// rest is split at line feeds into the arguments after it. Inputs naming a
+// rest is split at line feeds (and NULs) into the arguments after it. Inputs naming a
 // path outside the working folder (any '/') are skipped: the commands read the
 // files they are given, and a device or pipe would only block.
 //
