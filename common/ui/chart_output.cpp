@@ -1,4 +1,5 @@
 #include "common/ui/chart_output.h"
+#include "common/ui/printer_output.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -42,20 +43,11 @@ void PaintPicture(const PagePicture& picture, QPagedPaintDevice& device) {
 }
 
 bool WritePicturePdf(const PagePicture& picture, const QString& path) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  {
-    QPdfWriter writer(&file);
-    writer.setCreator(QStringLiteral("Varkel Consultants"));
+  return WritePdfFile(path, [&picture](QPdfWriter& writer) {
     writer.setTitle(picture.title);
     ApplyPicturePageLayout(writer);
     PaintPicture(picture, writer);
-  }
-  if (file.pos() == 0) {  // nothing could be painted: leave no empty file behind
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  });
 }
 
 void ApplyPalette(QChart& chart, const QPalette& palette) {

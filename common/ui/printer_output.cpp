@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <functional>
 #include <QSaveFile>
 #include <algorithm>
 
@@ -23,7 +24,8 @@ QFont PrinterFont(double points) {
 
 void ApplyReportPageLayout(QPagedPaintDevice& device) {
   device.setPageSize(QPageSize(QPageSize::Letter));
-  device.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
+  // Half-inch top and bottom margins leave room for the longest report page (61 lines).
+  device.setPageMargins(QMarginsF(18, 12.7, 18, 12.7), QPageLayout::Millimeter);
 }
 
 namespace {
@@ -79,20 +81,26 @@ void PaintDocument(const common::PrintDocument& document, QPagedPaintDevice& dev
   painter.end();
 }
 
-bool WritePdf(const common::PrintDocument& document, const QString& path) {
+bool WritePdfFile(const QString& path, const std::function<void(QPdfWriter&)>& paint) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   {
     QPdfWriter writer(&file);
     writer.setCreator(QStringLiteral("Varkel Consultants"));
-    ApplyReportPageLayout(writer);
-    PaintDocument(document, writer);
+    paint(writer);
   }
   if (file.pos() == 0) {  // nothing could be painted: leave no empty file behind
     file.cancelWriting();
     return false;
   }
   return file.commit();
+}
+
+bool WritePdf(const common::PrintDocument& document, const QString& path) {
+  return WritePdfFile(path, [&document](QPdfWriter& writer) {
+    ApplyReportPageLayout(writer);
+    PaintDocument(document, writer);
+  });
 }
 
 }  // namespace common::ui

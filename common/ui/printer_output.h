@@ -4,7 +4,9 @@
 
 #include <QFont>
 #include <QPagedPaintDevice>
+#include <QPdfWriter>
 #include <QString>
+#include <functional>
 
 #include "common/runtime/line_printer.h"
 
@@ -14,7 +16,7 @@ namespace common::ui {
 // `points` points.
 QFont PrinterFont(double points = 10);
 
-// Page size (US Letter) and margins (18 mm on every side) used for reports.
+// Page size (US Letter) and margins (18 mm left and right, 12.7 mm top and bottom) used for reports.
 void ApplyReportPageLayout(QPagedPaintDevice& device);
 
 // Paints every page of the document on the device (a QPrinter or QPdfWriter)
@@ -25,5 +27,9 @@ void PaintDocument(const common::PrintDocument& document, QPagedPaintDevice& dev
 // Writes the document as a PDF file through QSaveFile: the file is written
 // whole or not at all. Returns false when it cannot be written.
 bool WritePdf(const common::PrintDocument& document, const QString& path);
+
+// Writes a PDF file whole or not at all: `paint` draws on the writer, and the
+// file replaces any earlier one only when something was drawn and saved.
+bool WritePdfFile(const QString& path, const std::function<void(QPdfWriter&)>& paint);
 
 }  // namespace common::ui
