@@ -121,7 +121,10 @@ std::string AshSummary(const AshState& state) {
   line("UnitSystem", state.UnitSystem == model::kMetricUnits ? "metric" : "English");
   for (const ResultField& field : ResultFields()) {
     std::string text;
-    for (float value : field.Of(state)) text += (text.empty() ? "" : " ") + Shown(value, "not available");
+    for (float value : field.Of(state)) {
+      if (!text.empty()) text += ' ';
+      text += Shown(value, "not available");
+    }
     const std::string unit = UnitText(field.unit, state);
     if (!unit.empty()) text += "  " + unit;
     line(field.name, text);

@@ -1,5 +1,6 @@
 #include "kilnar/io/data_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -167,11 +168,17 @@ std::optional<QString> ReadDataFile(const QString& path, model::AshState& state)
   // A pipe or a device is not a data file, and reading one could wait forever.
   if (info.exists() && !info.isFile()) return QStringLiteral("%1: is not a regular file").arg(path);
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("%1: %2").arg(path, file.errorString());
+  // Read in one call, so QFile's own buffer would only be an extra copy.
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    return QStringLiteral("%1: %2").arg(path, file.errorString());
+  }
   // 28 short lines; reading stops at a size no data file comes near, so a
-  // large file chosen by mistake is not loaded whole.
+  // large file chosen by mistake is not loaded whole. The buffer is sized to
+  // the file (at least a page, for files that report no size), not to the
+  // limit: a megabyte allocated per file would cost more than the reading.
   constexpr qint64 kMostBytes = 1 << 20;
-  const QByteArray bytes = file.read(kMostBytes);
+  constexpr qint64 kLeastBuffer = 4096;
+  const QByteArray bytes = file.read(std::clamp(file.size() + 1, kLeastBuffer, kMostBytes));
   if (file.error() != QFileDevice::NoError) return QStringLiteral("%1: %2").arg(path, file.errorString());
   model::AshState read = state;
   if (auto problem = ParseDataFileText(std::string_view(bytes.constData(), bytes.size()), read)) {

@@ -33,7 +33,10 @@ AshState WithCalciumPhosphorusRatio(double ratio) {
 
 std::string Joined(const std::array<std::string, 8>& texts) {
   std::string joined;
-  for (const std::string& text : texts) joined += (joined.empty() ? "" : " ") + text;
+  for (const std::string& text : texts) {
+    if (!joined.empty()) joined += ' ';
+    joined += text;
+  }
   return joined;
 }
 

@@ -30,7 +30,8 @@ CommandOutput RunList(const QStringList& arguments) {
   if (arguments.size() > 1) return Fail(QStringLiteral("'list' takes no arguments"));
   std::string out;
   for (int n = 0; n < model::ElementCount(); ++n) {
-    out += (n < 10 ? " " : "") + std::to_string(n) + "  " + std::string(model::Element(n).name) + '\n';
+    if (n < 10) out += ' ';
+    out += std::to_string(n) + "  " + std::string(model::Element(n).name) + '\n';
     for (int k = 1; k <= model::CompoundCount(n); ++k) {
       const model::CompoundRecord& compound = model::Compound(n, k);
       out += "      " + std::to_string(k) + "  " + std::string(compound.name) + " (" + std::string(compound.formula) +
