@@ -10,7 +10,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const QStringList kCommands{QStringLiteral("calc"), QStringLiteral("report"), QStringLiteral("batch")};
   const std::optional<QStringList> arguments = fuzzing::CommandArguments(data, size, kCommands);
-  if (!arguments) return 0;
+  // Each file named costs a read and a full calculation; beyond a few, more
+  // names only slow the search down without reaching new code.
+  constexpr qsizetype kMostArguments = 8;
+  if (!arguments || arguments->size() > kMostArguments) return 0;
   const QString& command = arguments->first();
   if (command == QLatin1String("calc")) {
     fuzzing::RunAndCheck(*arguments, [&] { return kilnar::app::RunCalcCommand(*arguments); });

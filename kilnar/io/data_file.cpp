@@ -174,11 +174,12 @@ std::optional<QString> ReadDataFile(const QString& path, model::AshState& state)
   }
   // 28 short lines; reading stops at a size no data file comes near, so a
   // large file chosen by mistake is not loaded whole. The buffer is sized to
-  // the file (at least a page, for files that report no size), not to the
-  // limit: a megabyte allocated per file would cost more than the reading.
+  // the file, not to the limit: a megabyte allocated per file would cost more
+  // than the reading. A file that reports no size (under /proc) gets a page.
   constexpr qint64 kMostBytes = 1 << 20;
-  constexpr qint64 kLeastBuffer = 4096;
-  const QByteArray bytes = file.read(std::clamp(file.size() + 1, kLeastBuffer, kMostBytes));
+  constexpr qint64 kUnknownSizeBytes = 4096;
+  const qint64 size = file.size();
+  const QByteArray bytes = file.read(size > 0 ? std::min(size, kMostBytes) : kUnknownSizeBytes);
   if (file.error() != QFileDevice::NoError) return QStringLiteral("%1: %2").arg(path, file.errorString());
   model::AshState read = state;
   if (auto problem = ParseDataFileText(std::string_view(bytes.constData(), bytes.size()), read)) {
