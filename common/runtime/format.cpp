@@ -1,6 +1,8 @@
 #include "common/runtime/format.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -31,47 +33,76 @@ struct Digits {
   }
 };
 
-// Exact powers of ten in extended precision (10^27 is the last exact one).
-constexpr long double kPowersOfTen[] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+// Powers of ten up to 10^22, the last one that times a 53-bit significand
+// still fits in 128 bits.
+constexpr unsigned __int128 PowerOfTen(int n) {
+  unsigned __int128 power = 1;
+  for (int i = 0; i < n; ++i) power *= 10;
+  return power;
+}
+constexpr int kMostExactScale = 22;
+constexpr auto kPowersOfTen = [] {
+  std::array<unsigned __int128, kMostExactScale + 1> powers{};
+  for (int n = 0; n <= kMostExactScale; ++n) powers[static_cast<std::size_t>(n)] = PowerOfTen(n);
+  return powers;
+}();
 
-// The fifteen significant digits of a magnitude between 1e-13 and 1e15 by
-// scaling in extended precision: the scaled value is off by far less than
-// 1e-3, so its rounding to an integer is the correctly rounded decimal value
-// unless its fraction lies within that distance of one half, where the exact
-// conversion decides. Returns false when it cannot decide.
+// Writes the 15 digits of 10^14 <= n < 10^15 two at a time, in two independent
+// halves, so that the divisions do not wait on each other.
+void WriteFifteenDigits(std::uint64_t n, char* out) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  auto high = static_cast<std::uint32_t>(n / 100000000);  // 7 digits
+  auto low = static_cast<std::uint32_t>(n % 100000000);   // 8 digits
+  for (int i = 14; i > 7; i -= 2) {
+    std::memcpy(out + i - 1, kPairs + 2 * (low % 100), 2);
+    low /= 100;
+  }
+  for (int i = 6; i > 0; i -= 2) {
+    std::memcpy(out + i - 1, kPairs + 2 * (high % 100), 2);
+    high /= 100;
+  }
+  out[0] = static_cast<char>('0' + high);
+}
+
+// The fifteen significant digits of a magnitude between 1e-8 and 1e15, exactly,
+// in integers: the magnitude is m * 2^-shift, so its scaled value
+// m * 10^scale * 2^-shift splits into a whole part and an exact remainder that
+// decides the rounding. An exact tie is left to the general conversion, which
+// rounds it to even. Returns false when it does not decide.
 bool FastDecimal(double magnitude, Digits& result) {
-  if (std::numeric_limits<long double>::digits < 64 || !(magnitude >= 1e-13 && magnitude < 1e15)) return false;
-  int binaryExponent = 0;
-  std::frexp(magnitude, &binaryExponent);
+  if (!(magnitude >= 1e-8 && magnitude < 1e15)) return false;
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const int biasedExponent = static_cast<int>(bits >> 52);
+  const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = 1075 - biasedExponent;  // magnitude = significand * 2^-shift, 1 <= shift <= 80 here
   // An estimate of floor(log10(magnitude)), corrected below.
-  int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521));
+  int exponent = static_cast<int>(std::floor((biasedExponent - 1023) * 0.30102999566398119521));
+  constexpr std::uint64_t kLeast = 100000000000000ull;  // 10^14
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int scale = 14 - exponent;
-    if (scale < 0 || scale > 27) return false;
-    const long double scaled = static_cast<long double>(magnitude) * kPowersOfTen[scale];
-    if (scaled >= 1e15L) {
+    if (scale < 0 || scale > kMostExactScale) return false;
+    const unsigned __int128 scaled = significand * kPowersOfTen[static_cast<std::size_t>(scale)];
+    const unsigned __int128 whole = scaled >> shift;
+    if (whole >= 10 * kLeast) {
       ++exponent;
       continue;
     }
-    if (scaled < 1e14L) {
+    if (whole < kLeast) {
       --exponent;
       continue;
     }
-    long double whole = std::floor(scaled);
-    const long double fraction = scaled - whole;
-    if (std::fabs(fraction - 0.5L) < 1e-3L) return false;
-    if (fraction > 0.5L) whole += 1;
-    auto digits = static_cast<std::uint64_t>(whole);
-    if (digits == 1000000000000000ull) {
-      digits = 100000000000000ull;
+    const unsigned __int128 remainder = scaled - (whole << shift);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (remainder == half) return false;
+    auto digits = static_cast<std::uint64_t>(whole) + (remainder > half ? 1 : 0);
+    if (digits == 10 * kLeast) {
+      digits = kLeast;
       ++exponent;
     }
-    for (int i = 14; i >= 0; --i) {
-      result.d[i] = static_cast<char>('0' + digits % 10);
-      digits /= 10;
-    }
+    WriteFifteenDigits(digits, result.d);
     result.count = 15;
     result.point = exponent + 1;
     return true;
@@ -103,12 +134,13 @@ Digits ToDecimal(double magnitude) {
 
 // Rounds half away from zero so that at most `keep` significant digits remain
 // (none when keep <= 0, which may still round up to a single 1). A carry moves
-// the point one place right.
-Digits RoundDigits(Digits digits, int keep) {
-  if (keep >= digits.count) return digits;
+// the point one place right. Works in place: the digits were just written a
+// byte pair at a time, and copying them whole would wait on those writes.
+void RoundDigits(Digits& digits, int keep) {
+  if (keep >= digits.count) return;
   if (keep < 0) {
     digits.count = 0;
-    return digits;
+    return;
   }
   const bool roundUp = digits.d[keep] >= '5';
   digits.count = keep;
@@ -127,7 +159,6 @@ Digits RoundDigits(Digits digits, int keep) {
       ++digits.point;
     }
   }
-  return digits;
 }
 
 bool IsPlaceholder(char c) { return c == '#' || c == '0'; }
@@ -239,11 +270,11 @@ void LayOut(const FixedLayout& layout, const Digits& digits, std::string& out) {
 
 std::string FormatFixed(double value, std::string_view pattern) {
   const FixedLayout layout = ParseFixed(pattern);
-  const Digits decimal = ToDecimal(std::fabs(value));
-  const Digits rounded = RoundDigits(decimal, decimal.point + layout.decimals);
+  Digits digits = ToDecimal(std::fabs(value));
+  RoundDigits(digits, digits.point + layout.decimals);
   std::string text;
-  if (value < 0 && !rounded.AllZero()) text += '-';
-  LayOut(layout, rounded, text);
+  if (value < 0 && !digits.AllZero()) text += '-';
+  LayOut(layout, digits, text);
   return text;
 }
 
@@ -264,8 +295,8 @@ std::string FormatScientific(double value, std::string_view pattern, std::size_t
     mantissa.count = 0;
     mantissa.point = integerDigits;
   } else {
-    const Digits decimal = ToDecimal(std::fabs(value));
-    mantissa = RoundDigits(decimal, integerDigits + layout.decimals);
+    mantissa = ToDecimal(std::fabs(value));
+    RoundDigits(mantissa, integerDigits + layout.decimals);
     exponent = mantissa.point - integerDigits;
     mantissa.point = integerDigits;
     // A non-zero mantissa always shows its first digit.

@@ -133,6 +133,9 @@ TEST(Format, ScientificShowsTheFifteenDigitDecimalValue) {
     check(tie);
     check(static_cast<double>(static_cast<float>(unit * 1000)));
   }
+  // Binary fractions whose exact decimal ends in a 5 at the sixteenth digit:
+  // ties that the conversion rounds to even.
+  for (int power = -30; power <= -20; ++power) check(std::ldexp(1.0, power));
   check(999999999999999.5);
   check(0.1);
   check(1e-13);
