@@ -54,23 +54,30 @@ double ShownNumber(const std::string& text) {
   return common::Val(text);
 }
 
-// Symbols in byte order with their table index, for a binary search. Every
-// symbol is distinct, so this finds the same entry as a search from index 0 up.
-struct SymbolIndex {
-  std::string_view symbol;
-  std::int16_t index;
-};
+// Every symbol is an upper-case letter, alone or followed by a lower-case one,
+// so a symbol's two letters index a small table of element positions directly
+// (-1 where no element has that symbol). Symbols are distinct, so this finds
+// the same entry as a search of the list from the top.
+constexpr int kSecondLetters = 27;  // none, then 'a' to 'z'
 
-constexpr std::array<SymbolIndex, kElementCount> MakeSymbolIndex() {
-  std::array<SymbolIndex, kElementCount> index{};
-  for (int i = 0; i < kElementCount; ++i) {
-    index[static_cast<size_t>(i)] = {kElementTable[static_cast<size_t>(i)].symbol, static_cast<std::int16_t>(i)};
+constexpr int SymbolSlot(std::string_view symbol) {
+  if (symbol.empty() || symbol.size() > 2 || symbol[0] < 'A' || symbol[0] > 'Z') return -1;
+  int second = 0;
+  if (symbol.size() == 2) {
+    if (symbol[1] < 'a' || symbol[1] > 'z') return -1;
+    second = symbol[1] - 'a' + 1;
   }
-  std::sort(index.begin(), index.end(), [](const SymbolIndex& a, const SymbolIndex& b) { return a.symbol < b.symbol; });
-  return index;
+  return (symbol[0] - 'A') * kSecondLetters + second;
 }
 
-constexpr std::array<SymbolIndex, kElementCount> kSymbolIndex = MakeSymbolIndex();
+constexpr auto kElementBySymbol = [] {
+  std::array<std::int8_t, 26 * kSecondLetters> table{};
+  table.fill(-1);
+  for (int i = 0; i < kElementCount; ++i) {
+    table[static_cast<size_t>(SymbolSlot(kElementTable[static_cast<size_t>(i)].symbol))] = static_cast<std::int8_t>(i);
+  }
+  return table;
+}();
 
 void EmptyRow(ResultRow& row) {
   row.name.clear();
@@ -82,9 +89,8 @@ void EmptyRow(ResultRow& row) {
 }  // namespace
 
 int FindSymbol(std::string_view symbol) {
-  const auto* found = std::lower_bound(kSymbolIndex.begin(), kSymbolIndex.end(), symbol,
-                                       [](const SymbolIndex& entry, std::string_view key) { return entry.symbol < key; });
-  return found != kSymbolIndex.end() && found->symbol == symbol ? found->index : -1;
+  const int slot = SymbolSlot(symbol);
+  return slot < 0 ? -1 : kElementBySymbol[static_cast<size_t>(slot)];
 }
 
 int ParseFormula(std::string_view formula, ParsedSymbol* out, int limit, bool& more) {
@@ -284,8 +290,13 @@ std::string FormulaMessage(const FormulaOutcome& outcome) {
     case FormulaOutcome::kTooManySymbols:
       return "The formula has more than 8 element symbols; there are only 8 rows.";
     case FormulaOutcome::kUnknownSymbol:
-      return "\"" + QuotedSymbol(outcome.symbol) + "\" at position " + std::to_string(outcome.position) +
-             " of the formula is not a chemical symbol in the element table (symbols are case-sensitive).";
+    {
+      std::string message = "\"";
+      message += QuotedSymbol(outcome.symbol);
+      message += "\" at position " + std::to_string(outcome.position) +
+                 " of the formula is not a chemical symbol in the element table (symbols are case-sensitive).";
+      return message;
+    }
   }
   return {};
 }
