@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "common/ui/program_icon.h"
 #include "common/ui/services.h"
@@ -73,11 +74,13 @@ int RunMain(int argc, char** argv, const AppDescription& app) {
     // text needs the fonts of a GUI application, on the offscreen platform,
     // and a chart's graphics items need the widgets' application object.
     const bool draws = app.commandDraws != nullptr && app.commandDraws(arguments);
-    QTemporaryDir runtimeDir;
+    // Only a drawing command needs a runtime folder; making one for every
+    // command would cost a folder created and removed on each run.
+    std::optional<QTemporaryDir> runtimeDir;
     if (draws) {
       qputenv("QT_QPA_PLATFORM", "offscreen");
-      if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid()) {
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+      if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.emplace().isValid()) {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
       }
     }
     std::unique_ptr<QCoreApplication> core =
