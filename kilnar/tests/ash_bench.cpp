@@ -4,19 +4,13 @@
 
 #include "kilnar/io/data_file.h"
 #include "kilnar/model/ash_calc.h"
+#include "kilnar/tests/bench_sample.h"
 
 namespace {
 
 using kilnar::model::AshState;
 
-AshState WorkedSample() {
-  AshState s;
-  const float values[] = {50, 25, 5, 1, 12, 1, 2, 1.2f, 0.3f, 0, 2, 10, 30, 50, 10, 1, 11000};
-  for (int i = 0; i < 17; ++i) s.InputValues[i] = values[i];
-  s.EnteredViscosity = 100;
-  kilnar::model::ApplyInputValues(s);
-  return s;
-}
+AshState WorkedSample() { return kilnar::bench::WorkedSample(11000, 100); }
 
 // A repeated calculation, as a result window runs it on every keystroke
 // (the reset step included).

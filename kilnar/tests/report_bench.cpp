@@ -5,19 +5,13 @@
 #include "common/runtime/line_printer.h"
 #include "kilnar/io/report.h"
 #include "kilnar/model/ash_calc.h"
+#include "kilnar/tests/bench_sample.h"
 
 namespace {
 
 using kilnar::model::AshState;
 
-AshState ReportSample() {
-  AshState s;
-  const float values[] = {50, 25, 5, 1, 12, 1, 2, 1.2f, 0.3f, 0, 2, 10, 30, 50, 10, 1, 12000};
-  for (int i = 0; i < 17; ++i) s.InputValues[i] = values[i];
-  s.EnteredViscosity = 250;
-  kilnar::model::ApplyInputValues(s);
-  return s;
-}
+AshState ReportSample() { return kilnar::bench::WorkedSample(12000, 250); }
 
 // The "All Results" print: the calculation and the three sections.
 void BM_BuildReportAll(benchmark::State& state) {
