@@ -9,7 +9,7 @@ ResultTexts FormatResults(const MixtureResult& result) {
   ResultTexts texts;
   if (result.molPercent) {
     // The total adds the percentages as shown, rounded, not the exact shares.
-    texts.totalPercent = "0";
+    texts.totalPercent = std::string("0");  // (a move: GCC 12 misreports assigning a literal)
     for (int i = 0; i < kGasCount; ++i) {
       texts.molPercent[i] = common::Format((*result.molPercent)[i], "##0.#00");
       texts.totalPercent =

@@ -99,6 +99,10 @@ TEST(DataFile, LinesAreReadLeniently) {
 }
 
 TEST(DataFile, MalformedFilesNameTheLineAndChangeNothing) {
+  // A change that puts `text` on line `index` + 1.
+  auto replace = [](std::size_t index, std::string text) {
+    return [index, text](std::vector<std::string>& l) { l[index] = text; };
+  };
   struct Case {
     const char* what;
     std::function<void(std::vector<std::string>&)> change;
@@ -108,15 +112,15 @@ TEST(DataFile, MalformedFilesNameTheLineAndChangeNothing) {
   const Case cases[] = {
       {"empty file", [](std::vector<std::string>& l) { l.clear(); }, 1, "ends after 0 lines"},
       {"27 lines", [](std::vector<std::string>& l) { l.pop_back(); }, 28, "ends after 27 lines"},
-      {"text", [](std::vector<std::string>& l) { l[4] = "abc"; }, 5, "'abc' is not a number"},
-      {"text before a number", [](std::vector<std::string>& l) { l[17] = "x12"; }, 18, "not a number"},
-      {"control bytes", [](std::vector<std::string>& l) { l[6] = "\x01\xff\tz"; }, 7, "'???z' is not a number"},
-      {"a lone sign", [](std::vector<std::string>& l) { l[9] = "-"; }, 10, "not a number"},
-      {"beyond single precision", [](std::vector<std::string>& l) { l[2] = "1e39"; }, 3, "out of range"},
-      {"unknown input basis", [](std::vector<std::string>& l) { l[0] = "3"; }, 1, "from 0 to 2"},
-      {"unknown ash source", [](std::vector<std::string>& l) { l[22] = "4"; }, 23, "from 0 to 3"},
-      {"unknown unit system", [](std::vector<std::string>& l) { l[23] = "-1"; }, 24, "from 0 to 1"},
-      {"index beyond 16 bits", [](std::vector<std::string>& l) { l[24] = "40000"; }, 25, "from -32768 to 32767"},
+      {"text", replace(4, "abc"), 5, "'abc' is not a number"},
+      {"text before a number", replace(17, "x12"), 18, "not a number"},
+      {"control bytes", replace(6, "\x01\xff\tz"), 7, "'???z' is not a number"},
+      {"a lone sign", replace(9, "-"), 10, "not a number"},
+      {"beyond single precision", replace(2, "1e39"), 3, "out of range"},
+      {"unknown input basis", replace(0, "3"), 1, "from 0 to 2"},
+      {"unknown ash source", replace(22, "4"), 23, "from 0 to 3"},
+      {"unknown unit system", replace(23, "-1"), 24, "from 0 to 1"},
+      {"index beyond 16 bits", replace(24, "40000"), 25, "from -32768 to 32767"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> lines = Lines(*DataFileText(OddSample()));
