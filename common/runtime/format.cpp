@@ -200,32 +200,70 @@ FixedLayout ParseFixedUncached(std::string_view pattern) {
   return layout;
 }
 
-// Appends integer and fraction digits by the layout: leading zeros of the
-// integer part dropped (padded back to the '0' placeholders), thousands
-// grouped, trailing decimal zeros shown only as far as the last '0' placeholder.
+std::size_t FindExponent(std::string_view pattern) {
+  for (std::size_t i = 0; i + 1 < pattern.size(); ++i) {
+    if ((pattern[i] == 'E' || pattern[i] == 'e') && (pattern[i + 1] == '+' || pattern[i + 1] == '-')) return i;
+  }
+  return std::string_view::npos;
+}
+
+// All that Format needs to know of a pattern.
+struct PatternLayout {
+  FixedLayout number;  // the whole pattern, or the mantissa of a scientific one
+  bool scientific = false;
+  char exponentLetter = 'E';
+  bool exponentPlus = false;  // "E+" shows the sign of a positive exponent too
+  int minExponentDigits = 0;
+};
+
+PatternLayout ParsePatternUncached(std::string_view pattern) {
+  PatternLayout layout;
+  const std::size_t e = FindExponent(pattern);
+  if (e == std::string_view::npos) {
+    layout.number = ParseFixedUncached(pattern);
+    return layout;
+  }
+  layout.number = ParseFixedUncached(pattern.substr(0, e));
+  layout.scientific = true;
+  layout.exponentLetter = pattern[e];
+  layout.exponentPlus = pattern[e + 1] == '+';
+  for (char c : pattern.substr(e + 2)) {
+    if (c == '0') ++layout.minExponentDigits;
+  }
+  return layout;
+}
+
 // The layouts of the last patterns used: the programs pass a handful of
 // patterns over and over, so parsing each once saves a good part of a call.
-FixedLayout ParseFixed(std::string_view pattern) {
+// The entry found last is tried first, as a field is often formatted again
+// with the pattern of the field before.
+PatternLayout ParsePattern(std::string_view pattern) {
   struct Entry {
     char text[24];
     std::size_t size = 0;
-    FixedLayout layout;
+    PatternLayout layout;
+    bool Holds(std::string_view p) const {
+      return size == p.size() && size > 0 && std::memcmp(text, p.data(), size) == 0;
+    }
   };
   constexpr std::size_t kEntries = 16;
   thread_local Entry cache[kEntries];
   thread_local std::size_t nextSlot = 0;
-  if (pattern.size() > sizeof Entry::text) return ParseFixedUncached(pattern);
-  for (const Entry& entry : cache) {
-    if (entry.size == pattern.size() && pattern.size() > 0 &&
-        std::memcmp(entry.text, pattern.data(), pattern.size()) == 0) {
-      return entry.layout;
+  thread_local std::size_t lastHit = 0;
+  if (pattern.size() > sizeof Entry::text) return ParsePatternUncached(pattern);
+  if (cache[lastHit].Holds(pattern)) return cache[lastHit].layout;
+  for (std::size_t i = 0; i < kEntries; ++i) {
+    if (cache[i].Holds(pattern)) {
+      lastHit = i;
+      return cache[i].layout;
     }
   }
   Entry& slot = cache[nextSlot];
+  lastHit = nextSlot;
   nextSlot = (nextSlot + 1) % kEntries;
   std::memcpy(slot.text, pattern.data(), pattern.size());
   slot.size = pattern.size();
-  slot.layout = ParseFixedUncached(pattern);
+  slot.layout = ParsePatternUncached(pattern);
   return slot.layout;
 }
 
@@ -235,6 +273,9 @@ std::size_t LayOutSize(const FixedLayout& layout, const Digits& digits) {
   return static_cast<std::size_t>(integerDigits + integerDigits / 3 + layout.decimals + 2);
 }
 
+// Writes integer and fraction digits by the layout: leading zeros of the
+// integer part dropped (padded back to the '0' placeholders), thousands
+// grouped, trailing decimal zeros shown only as far as the last '0' placeholder.
 char* LayOut(const FixedLayout& layout, const Digits& digits, char* out) {
   const int integerCount = std::max(digits.point, 0);
   int first = 0;
@@ -268,8 +309,7 @@ void LayOut(const FixedLayout& layout, const Digits& digits, std::string& out) {
   out += buffer;
 }
 
-std::string FormatFixed(double value, std::string_view pattern) {
-  const FixedLayout layout = ParseFixed(pattern);
+std::string FormatFixed(double value, const FixedLayout& layout) {
   Digits digits = ToDecimal(std::fabs(value));
   RoundDigits(digits, digits.point + layout.decimals);
   std::string text;
@@ -278,15 +318,8 @@ std::string FormatFixed(double value, std::string_view pattern) {
   return text;
 }
 
-std::string FormatScientific(double value, std::string_view pattern, std::size_t ePosition) {
-  const std::string_view mantissaPattern = pattern.substr(0, ePosition);
-  const char exponentSign = pattern[ePosition + 1];
-  const std::string_view exponentPattern = pattern.substr(ePosition + 2);
-  FixedLayout layout = ParseFixed(mantissaPattern);
-  int minExponentDigits = 0;
-  for (char c : exponentPattern) {
-    if (c == '0') ++minExponentDigits;
-  }
+std::string FormatScientific(double value, const PatternLayout& pattern) {
+  FixedLayout layout = pattern.number;
   const int integerDigits = layout.integerPlaceholders > 0 ? layout.integerPlaceholders : 1;
 
   Digits mantissa;
@@ -306,25 +339,18 @@ std::string FormatScientific(double value, std::string_view pattern, std::size_t
   if (value < 0) text += '-';
   LayOut(layout, mantissa, text);
 
-  text += pattern[ePosition];
+  text += pattern.exponentLetter;
   if (exponent < 0) {
     text += '-';
-  } else if (exponentSign == '+') {
+  } else if (pattern.exponentPlus) {
     text += '+';
   }
   char exponentDigits[16];
   const char* end = std::to_chars(exponentDigits, exponentDigits + sizeof exponentDigits, std::abs(exponent)).ptr;
   const int width = static_cast<int>(end - exponentDigits);
-  for (int pad = std::max(minExponentDigits, 1) - width; pad > 0; --pad) text += '0';
+  for (int pad = std::max(pattern.minExponentDigits, 1) - width; pad > 0; --pad) text += '0';
   text.append(exponentDigits, static_cast<std::size_t>(end - exponentDigits));
   return text;
-}
-
-std::size_t FindExponent(std::string_view pattern) {
-  for (std::size_t i = 0; i + 1 < pattern.size(); ++i) {
-    if ((pattern[i] == 'E' || pattern[i] == 'e') && (pattern[i + 1] == '+' || pattern[i + 1] == '-')) return i;
-  }
-  return std::string_view::npos;
 }
 
 // Digits of a value rounded to `significant` digits, with the decimal exponent.
@@ -365,9 +391,9 @@ std::string PlainDigits(double value, int significant, bool leadingBlank) {
 
 std::string Format(double value, std::string_view pattern) {
   if (!std::isfinite(value)) return std::string();
-  const std::size_t ePosition = FindExponent(pattern);
-  if (ePosition != std::string_view::npos) return FormatScientific(value, pattern, ePosition);
-  return FormatFixed(value, pattern);
+  const PatternLayout layout = ParsePattern(pattern);
+  if (layout.scientific) return FormatScientific(value, layout);
+  return FormatFixed(value, layout.number);
 }
 
 std::string FormatText(std::string_view text, std::string_view pattern) {
