@@ -41,9 +41,9 @@ CommandOutput RunList(const QStringList& arguments) {
   return Done(out);
 }
 
-// Puts the options first and the positional values after "--", so that a
-// negative temperature ("-40") is read as a value and not as an option.
-QStringList OptionsFirst(const QStringList& arguments) {
+}  // namespace
+
+QStringList SeparatePositionals(const QStringList& arguments) {
   static const QStringList kValued{QStringLiteral("--compound"), QStringLiteral("--temp-unit"),
                                    QStringLiteral("--pressure-unit"), QStringLiteral("--out")};
   QStringList options{arguments.first()};
@@ -64,6 +64,8 @@ QStringList OptionsFirst(const QStringList& arguments) {
   }
   return options + QStringList{QStringLiteral("--")} + positionals;
 }
+
+namespace {
 
 std::optional<int> ParseElement(const QString& text) {
   bool isNumber = false;
@@ -166,7 +168,7 @@ CommandOutput RunCalc(const QStringList& arguments) {
   AddSelectionOptions(parser);
   const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("write JSON"));
   parser.addOption(jsonOption);
-  if (!parser.parse(OptionsFirst(arguments))) return Fail(parser.errorText());
+  if (!parser.parse(SeparatePositionals(arguments))) return Fail(parser.errorText());
 
   const QStringList values = parser.positionalArguments().mid(1);
   SelectionRequest request;
@@ -221,8 +223,6 @@ CommandOutput RunCalc(const QStringList& arguments) {
 }
 
 }  // namespace
-
-QStringList SeparatePositionals(const QStringList& arguments) { return OptionsFirst(arguments); }
 
 QString CommandsHelp() {
   return QStringLiteral(

@@ -27,6 +27,7 @@ CommandOutput RunCommand(const QStringList& arguments);
 
 // The arguments calc and plot share: ELEMENT [--compound K] [--temp-unit U]
 // [--pressure-unit P] and up to five temperatures.
+
 // The options (valued ones with their values) before "--", the rest after,
 // so that a negative temperature ("-40") is read as a value, not an option.
 QStringList SeparatePositionals(const QStringList& arguments);
