@@ -7,6 +7,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStringList>
+#include <functional>
 
 #include "common/ui/chart_output.h"
 #include "common/ui/printer_output.h"
@@ -77,43 +78,59 @@ class RealFileDialog : public FileDialogService {
   }
 };
 
+// What is printed: the page layout it sets on the printer, the job's name
+// (the system's default when empty) and how it paints its pages.
+struct PrintJob {
+  void (*layOut)(QPagedPaintDevice& device);
+  QString name;
+  std::function<void(QPrinter& printer)> paint;
+};
+
+// Prints through the print dialog. Returns false when the dialog is
+// cancelled or the printer fails.
+bool PrintThroughDialog(QWidget* parent, const PrintJob& job) {
+  QPrinter printer(QPrinter::HighResolution);
+  job.layOut(printer);
+  if (!job.name.isEmpty()) printer.setDocName(job.name);
+  QPrintDialog dialog(&printer, parent);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  job.paint(printer);
+  return printer.printerState() != QPrinter::Error;
+}
+
+void ShowPreview(QWidget* parent, const PrintJob& job) {
+  QPrinter printer(QPrinter::HighResolution);
+  job.layOut(printer);
+  QPrintPreviewDialog dialog(&printer, parent);
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                   [&job](QPrinter* target) { job.paint(*target); });
+  dialog.exec();
+}
+
+PrintJob ReportJob(const common::PrintDocument& document) {
+  return {&ApplyReportPageLayout, QString(), [&document](QPrinter& printer) { PaintDocument(document, printer); }};
+}
+
+PrintJob PictureJob(const PagePicture& picture) {
+  return {&ApplyPicturePageLayout, picture.title, [&picture](QPrinter& printer) { PaintPicture(picture, printer); }};
+}
+
 class RealPrinter : public PrinterService {
  public:
   bool Print(QWidget* parent, const common::PrintDocument& document) override {
-    QPrinter printer(QPrinter::HighResolution);
-    ApplyReportPageLayout(printer);
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    PaintDocument(document, printer);
-    return printer.printerState() != QPrinter::Error;
+    return PrintThroughDialog(parent, ReportJob(document));
   }
   void Preview(QWidget* parent, const common::PrintDocument& document) override {
-    QPrinter printer(QPrinter::HighResolution);
-    ApplyReportPageLayout(printer);
-    QPrintPreviewDialog dialog(&printer, parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&document](QPrinter* target) { PaintDocument(document, *target); });
-    dialog.exec();
+    ShowPreview(parent, ReportJob(document));
   }
   bool ExportPdf(const common::PrintDocument& document, const QString& path) override {
     return WritePdf(document, path);
   }
   bool PrintPicture(QWidget* parent, const PagePicture& picture) override {
-    QPrinter printer(QPrinter::HighResolution);
-    ApplyPicturePageLayout(printer);
-    printer.setDocName(picture.title);
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    PaintPicture(picture, printer);
-    return printer.printerState() != QPrinter::Error;
+    return PrintThroughDialog(parent, PictureJob(picture));
   }
   void PreviewPicture(QWidget* parent, const PagePicture& picture) override {
-    QPrinter printer(QPrinter::HighResolution);
-    ApplyPicturePageLayout(printer);
-    QPrintPreviewDialog dialog(&printer, parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&picture](QPrinter* target) { PaintPicture(picture, *target); });
-    dialog.exec();
+    ShowPreview(parent, PictureJob(picture));
   }
 };
 
