@@ -22,6 +22,7 @@
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 #include <cmath>
+#include <utility>
 #include <QApplication>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -134,15 +135,27 @@ std::optional<QString> SaveChart(QChartView& view, const QString& path) {
   return std::nullopt;
 }
 
-void LayOutUnshown(QChartView& view, QSize size) {
+void ClearChart(QChart& chart) {
+  chart.removeAllSeries();
+  for (QAbstractAxis* axis : chart.axes()) {
+    chart.removeAxis(axis);
+    delete axis;
+  }
+}
+
+std::unique_ptr<QChartView> MakeUnshownChartView(const ChartFiller& fill, QSize size) {
+  auto view = std::make_unique<QChartView>();
+  view->setRenderHint(QPainter::Antialiasing);
+  fill(*view->chart(), view->palette());
   // The view and its chart take the size from the resize event and the
   // chart's items their places from the layout pass.
-  view.resize(size);
+  view->resize(size);
   QResizeEvent resized(size, QSize());
-  QCoreApplication::sendEvent(&view, &resized);
-  view.setSceneRect(QRectF(QPointF(0, 0), size));
-  view.chart()->resize(size);
+  QCoreApplication::sendEvent(view.get(), &resized);
+  view->setSceneRect(QRectF(QPointF(0, 0), size));
+  view->chart()->resize(size);
   QApplication::processEvents();
+  return view;
 }
 
 void AddToAxes(QChart& chart, QAbstractSeries* series) {
@@ -216,16 +229,29 @@ void AddChartText(QChart& chart, double x, double y, const QString& text, const 
   HideFromLegend(chart, point);
 }
 
-QChartView* MakeChartWindowBody(QWidget* window, const QString& title) {
-  auto* page = new QVBoxLayout(window);
+ChartWindow::ChartWindow(QWidget* owner, const QString& formName, const QString& title, QSize size,
+                         ChartFiller fill)
+    : QWidget(owner, Qt::Window), fill_(std::move(fill)) {
+  setObjectName(formName);
+  setWindowTitle(title);
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* page = new QVBoxLayout(this);
   page->setContentsMargins(10, 10, 10, 10);
-  auto* view = new QChartView(window);
-  view->setObjectName(QStringLiteral("Chart"));
-  view->setRenderHint(QPainter::Antialiasing);
-  view->setMinimumSize(640, 420);
-  page->addWidget(view, 1);
-  page->addLayout(MakeChartButtons(window, view, title));
-  return view;
+  view_ = new QChartView(this);
+  view_->setObjectName(QStringLiteral("Chart"));
+  view_->setRenderHint(QPainter::Antialiasing);
+  view_->setMinimumSize(640, 420);
+  page->addWidget(view_, 1);
+  page->addLayout(MakeChartButtons(this, view_, title));
+  resize(size);
+  Redraw();
+}
+
+void ChartWindow::Redraw() { fill_(*view_->chart(), palette()); }
+
+void ChartWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange && view_ != nullptr) Redraw();
 }
 
 QCommandLineOption PictureOutOption() {

@@ -8,6 +8,9 @@
 #include <QPalette>
 #include <QSize>
 #include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "common/ui/services.h"
@@ -46,9 +49,15 @@ inline constexpr const char* kChartPictureFilter = "PNG Picture (*.png)|*.png|SV
 // that resolution). Returns the reason when the file cannot be written.
 std::optional<QString> SaveChart(QChartView& view, const QString& path);
 
-// Lays a view that is never shown out at `size`, so that it can be saved
-// (pictures drawn on the command line).
-void LayOutUnshown(QChartView& view, QSize size);
+// Fills a chart, replacing what it held, in the colours of the palette.
+using ChartFiller = std::function<void(QChart& chart, const QPalette& palette)>;
+
+// Removes every series and axis of the chart, before it is filled again.
+void ClearChart(QChart& chart);
+
+// A chart view that is never shown, filled and laid out at `size` so that it
+// can be saved (pictures drawn on the command line).
+std::unique_ptr<QChartView> MakeUnshownChartView(const ChartFiller& fill, QSize size);
 
 // Adds the series to the chart on the chart's first horizontal and vertical axes.
 void AddToAxes(QChart& chart, QAbstractSeries* series);
@@ -66,9 +75,25 @@ void AddBand(QChart& chart, double x0, double x1, double y0, double y1, const QP
 // invisible point, kept out of the legend.
 void AddChartText(QChart& chart, double x, double y, const QString& text, const QColor& colour);
 
-// Builds a chart window's content: the chart view (named "Chart") above the
-// button row of MakeChartButtons. Returns the view.
-QChartView* MakeChartWindowBody(QWidget* window, const QString& title);
+// A chart window: the chart view (named "Chart") above the button row of
+// MakeChartButtons, titled `title`. It closes with its owner and is deleted
+// when closed; `fill` draws the chart when it opens, on Redraw, and again in
+// the colours of a new system palette.
+class ChartWindow : public QWidget {
+  Q_OBJECT
+ public:
+  ChartWindow(QWidget* owner, const QString& formName, const QString& title, QSize size, ChartFiller fill);
+
+  // Draws the chart again from what `fill` sees now.
+  void Redraw();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  ChartFiller fill_;
+  QChartView* view_ = nullptr;
+};
 
 // The plot commands: their --out option, and the size in pixels of the
 // pictures they draw.

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QEvent>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
@@ -58,11 +57,7 @@ model::ViscosityCurve CurrentViscosityCurve(const model::AshState& state) {
 }
 
 void FillViscosityChart(QChart& chart, const model::ViscosityCurve& curve, const QPalette& palette) {
-  chart.removeAllSeries();
-  for (QAbstractAxis* axis : chart.axes()) {
-    chart.removeAxis(axis);
-    delete axis;
-  }
+  common::ui::ClearChart(chart);
   const QString unit = curve.metric ? QStringLiteral("Deg C") : QStringLiteral("Deg F");
   const bool drawn = !curve.fluid.empty() || !curve.plastic.empty();
   chart.setTitle(drawn ? QStringLiteral("Slag Viscosity against Temperature (Watt and Fereday)")
@@ -159,31 +154,17 @@ void FillViscosityChart(QChart& chart, const model::ViscosityCurve& curve, const
 }
 
 std::unique_ptr<QChartView> MakeViscosityChartView(const model::AshState& state, QSize size) {
-  auto view = std::make_unique<QChartView>();
-  view->setRenderHint(QPainter::Antialiasing);
-  FillViscosityChart(*view->chart(), CurrentViscosityCurve(state), view->palette());
-  common::ui::LayOutUnshown(*view, size);
-  return view;
+  const model::ViscosityCurve curve = CurrentViscosityCurve(state);
+  return common::ui::MakeUnshownChartView(
+      [&curve](QChart& chart, const QPalette& palette) { FillViscosityChart(chart, curve, palette); }, size);
 }
 
 ViscosityChartWindow::ViscosityChartWindow(Session& session, QWidget* owner)
-    : QWidget(owner, Qt::Window), session_(session) {
-  setObjectName(owner->objectName() + QStringLiteral("CHART"));
-  setWindowTitle(kTitle);
-  setAttribute(Qt::WA_DeleteOnClose);
-  view_ = common::ui::MakeChartWindowBody(this, kTitle);
-  resize(900, 600);
+    : ChartWindow(owner, owner->objectName() + QStringLiteral("CHART"), kTitle, QSize(900, 600),
+                  [&session](QChart& chart, const QPalette& palette) {
+                    FillViscosityChart(chart, CurrentViscosityCurve(session.State()), palette);
+                  }) {
   FollowMainWindow();
-  Redraw();
-}
-
-void ViscosityChartWindow::Redraw() {
-  FillViscosityChart(*view_->chart(), CurrentViscosityCurve(session_.State()), palette());
-}
-
-void ViscosityChartWindow::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::PaletteChange && view_ != nullptr) Redraw();
 }
 
 void ViscosityChartWindow::FollowMainWindow() {

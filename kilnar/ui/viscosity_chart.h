@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "common/ui/chart_output.h"
 #include "kilnar/model/ash_state.h"
 #include "kilnar/model/viscosity_curve.h"
 
@@ -35,24 +36,15 @@ std::unique_ptr<QChartView> MakeViscosityChartView(const model::AshState& state,
 
 // The chart window, form "<owner>CHART" (REIDCHART, VARKELCHART). It belongs
 // to the result window that opened it and closes with it.
-class ViscosityChartWindow : public QWidget {
+// Redraw draws it again from the sample as it stands now.
+class ViscosityChartWindow : public common::ui::ChartWindow {
   Q_OBJECT
  public:
   ViscosityChartWindow(Session& session, QWidget* owner);
 
-  // Draws the chart again from the sample as it stands now.
-  void Redraw();
-
- protected:
-  // A new system palette redraws the chart in its colours.
-  void changeEvent(QEvent* event) override;
-
  private:
   // Follows every entry and option of the main window.
   void FollowMainWindow();
-
-  Session& session_;
-  QChartView* view_ = nullptr;
 };
 
 // Opens the chart window of `owner`, or raises it when it is open already.

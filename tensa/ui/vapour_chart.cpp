@@ -1,6 +1,5 @@
 #include "tensa/ui/vapour_chart.h"
 
-#include <QEvent>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
@@ -23,11 +22,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 void FillVapourChart(QChart& chart, const model::VapourCurve& curve, const QPalette& palette) {
-  chart.removeAllSeries();
-  for (QAbstractAxis* axis : chart.axes()) {
-    chart.removeAxis(axis);
-    delete axis;
-  }
+  common::ui::ClearChart(chart);
   chart.legend()->setAlignment(Qt::AlignBottom);
   chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
   const QString temperatureUnit = Q(curve.temperatureUnitName);
@@ -110,28 +105,14 @@ void FillVapourChart(QChart& chart, const model::VapourCurve& curve, const QPale
 }
 
 std::unique_ptr<QChartView> MakeVapourChartView(const model::VapourCurve& curve, QSize size) {
-  auto view = std::make_unique<QChartView>();
-  view->setRenderHint(QPainter::Antialiasing);
-  FillVapourChart(*view->chart(), curve, view->palette());
-  common::ui::LayOutUnshown(*view, size);
-  return view;
+  return common::ui::MakeUnshownChartView(
+      [&curve](QChart& chart, const QPalette& palette) { FillVapourChart(chart, curve, palette); }, size);
 }
 
 VapourChartWindow::VapourChartWindow(std::function<model::VapourCurve()> curve, QWidget* owner)
-    : QWidget(owner, Qt::Window), curve_(std::move(curve)) {
-  setObjectName(QStringLiteral("TENSACHART"));
-  setWindowTitle(kTitle);
-  setAttribute(Qt::WA_DeleteOnClose);
-  view_ = common::ui::MakeChartWindowBody(this, kTitle);
-  resize(860, 580);
-  Redraw();
-}
-
-void VapourChartWindow::Redraw() { FillVapourChart(*view_->chart(), curve_(), palette()); }
-
-void VapourChartWindow::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::PaletteChange && view_ != nullptr) Redraw();
-}
+    : ChartWindow(owner, QStringLiteral("TENSACHART"), kTitle, QSize(860, 580),
+                  [curve = std::move(curve)](QChart& chart, const QPalette& palette) {
+                    FillVapourChart(chart, curve(), palette);
+                  }) {}
 
 }  // namespace tensa::ui

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/ui/chart_output.h"
 #include "tensa/model/vapour_curve.h"
 
 class QChart;
@@ -28,20 +29,10 @@ std::unique_ptr<QChartView> MakeVapourChartView(const model::VapourCurve& curve,
 
 // The chart window, form TENSACHART. It belongs to the main window and asks
 // it for the curve each time it draws.
-class VapourChartWindow : public QWidget {
+class VapourChartWindow : public common::ui::ChartWindow {
   Q_OBJECT
  public:
   VapourChartWindow(std::function<model::VapourCurve()> curve, QWidget* owner);
-
-  void Redraw();
-
- protected:
-  // A new system palette redraws the chart in its colours.
-  void changeEvent(QEvent* event) override;
-
- private:
-  std::function<model::VapourCurve()> curve_;
-  QChartView* view_ = nullptr;
 };
 
 }  // namespace tensa::ui
