@@ -2,44 +2,25 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QTemporaryDir>
 
-#include <cstdlib>
-#include <sys/wait.h>
+#include "common/testing/built_program_test.h"
 
 namespace {
 
 const QString kExamples = QStringLiteral(KILNAR_SOURCE_DIR "/../examples/");
 
 // `kilnar plot` run as a user runs it, the picture read back from the file.
-class PlotCommand : public ::testing::Test {
+class PlotCommand : public common::testing::BuiltProgramTest {
  protected:
-  void SetUp() override {
-    if (!QFile::exists(QStringLiteral(KILNAR_BINARY))) GTEST_SKIP() << "kilnar is not built";
-    ASSERT_TRUE(dir_.isValid());
-  }
+  PlotCommand() : BuiltProgramTest(QStringLiteral(KILNAR_BINARY)) {}
 
-  QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
-
-  int Plot(const QString& arguments) {
-    const QString command = QStringLiteral("'%1' plot %2 >'%3' 2>'%4'")
-                                .arg(QStringLiteral(KILNAR_BINARY), arguments, Path("out"), Path("err"));
-    const int raw = std::system(command.toLocal8Bit().constData());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  }
-
-  static QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
+  int Plot(const QString& arguments) const { return Run("plot " + arguments).status; }
 
   static quint32 BigEndian(const QByteArray& bytes, int at) {
     quint32 value = 0;
     for (int i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
     return value;
   }
-
-  QTemporaryDir dir_;
 };
 
 TEST_F(PlotCommand, WritesAPngOfTheWorkedSample) {

@@ -5,54 +5,33 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 
-#include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
 #include "common/runtime/format.h"
+#include "common/testing/built_program_test.h"
 
 namespace {
 
 const QString kExamples = QStringLiteral(KILNAR_SOURCE_DIR "/../examples/");
 
-struct Outcome {
-  int status = -1;
-  QByteArray out;
-  QByteArray err;
-};
+using Outcome = common::testing::CommandOutcome;
 
-// Runs the built program with the arguments (already quoted for the shell).
-class CommandLine : public ::testing::Test {
+// Runs the built program with the arguments (already quoted for the shell),
+// beside a malformed data file (bad.IN).
+class CommandLine : public common::testing::BuiltProgramTest {
  protected:
+  CommandLine() : BuiltProgramTest(QStringLiteral(KILNAR_BINARY)) {}
+
   void SetUp() override {
-    if (!QFile::exists(QStringLiteral(KILNAR_BINARY))) GTEST_SKIP() << "kilnar is not built";
-    ASSERT_TRUE(dir_.isValid());
+    BuiltProgramTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     QFile bad(Path("bad.IN"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("1\r\n50\r\n25\r\n5\r\nlots\r\n");
   }
 
-  QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
-
-  Outcome Kilnar(const QString& arguments) {
-    const QString command = QStringLiteral("'%1' %2 >'%3' 2>'%4'")
-                                .arg(QStringLiteral(KILNAR_BINARY), arguments, Path("out"), Path("err"));
-    Outcome run;
-    const int raw = std::system(command.toLocal8Bit().constData());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = Read(Path("out"));
-    run.err = Read(Path("err"));
-    return run;
-  }
-
-  static QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-
-  QTemporaryDir dir_;
+  Outcome Kilnar(const QString& arguments) const { return Run(arguments); }
 };
 
 TEST_F(CommandLine, CalcJsonHoldsEveryResultUnderItsName) {

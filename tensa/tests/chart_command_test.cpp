@@ -2,36 +2,17 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QTemporaryDir>
 
-#include <cstdlib>
-#include <sys/wait.h>
+#include "common/testing/built_program_test.h"
 
 namespace {
 
 // `tensa plot` run as a user runs it, the picture read back from the file.
-class PlotCommand : public ::testing::Test {
+class PlotCommand : public common::testing::BuiltProgramTest {
  protected:
-  void SetUp() override {
-    if (!QFile::exists(QStringLiteral(TENSA_BINARY))) GTEST_SKIP() << "tensa is not built";
-    ASSERT_TRUE(dir_.isValid());
-  }
+  PlotCommand() : BuiltProgramTest(QStringLiteral(TENSA_BINARY)) {}
 
-  QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
-
-  int Plot(const QString& arguments) {
-    const QString command = QStringLiteral("'%1' plot %2 >'%3' 2>'%4'")
-                                .arg(QStringLiteral(TENSA_BINARY), arguments, Path("out"), Path("err"));
-    const int raw = std::system(command.toLocal8Bit().constData());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  }
-
-  static QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-
-  QTemporaryDir dir_;
+  int Plot(const QString& arguments) const { return Run("plot " + arguments).status; }
 };
 
 TEST_F(PlotCommand, WritesPicturesInTheChosenUnits) {
