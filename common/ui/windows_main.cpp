@@ -7,6 +7,7 @@
 #include "common/ui/program_icon.h"
 #include "common/ui/services.h"
 #include "common/ui/settings.h"
+#include "common/ui/window_style.h"
 
 namespace common::ui {
 
@@ -50,6 +51,7 @@ int RunWindowLibrary(int& argc, char** argv, const AppDescription& app, const Wi
     return library.runDrawingCommand(arguments);
   }
 
+  InstallWindowStyle();
   application.setWindowIcon(ProgramIcon(app.name));
   InstallRealServices();
   QuitAfterFirstPaint firstPaint;

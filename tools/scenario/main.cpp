@@ -7,6 +7,7 @@
 #include "common/testing/quiet_platform.h"
 #include "common/testing/scenario.h"
 #include "common/tests/harness_program.h"
+#include "common/ui/window_style.h"
 
 #ifdef SUITE_HAS_KILNAR
 #include "kilnar/ui/program.h"
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   common::testing::QuietOffscreenWarnings();
+  // The programs' own style, so that pictures show the windows as users see them.
+  common::ui::InstallWindowStyle();
   std::map<QString, common::ui::ProgramStarter> programs;
   // The harness's own test program, so the runner can be tested without the calculators.
   programs[QStringLiteral("selftest")] = &common::tests::StartHarnessProgram;
