@@ -1,6 +1,7 @@
 #include "kilnar/ui/form_parts.h"
 
 #include <QFontMetrics>
+#include <QPalette>
 
 namespace kilnar::ui {
 
@@ -20,6 +21,17 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
 
 namespace {
 
+// The field's background colour, with the shades a frame drawn around it takes from it.
+void SetBackground(QLineEdit* field, const QColor& colour) {
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Base, colour);
+  palette.setColor(QPalette::Window, colour);
+  palette.setColor(QPalette::Light, colour.lighter(115));
+  palette.setColor(QPalette::Midlight, colour.lighter(107));
+  palette.setColor(QPalette::Dark, colour.darker(150));
+  palette.setColor(QPalette::Shadow, colour.darker(300));
+  field->setPalette(palette);
+}
 QLineEdit* MakeField(QWidget* parent, const QString& name, int minimumChars) {
   auto* field = new QLineEdit(parent);
   field->setObjectName(name);
@@ -32,7 +44,7 @@ QLineEdit* MakeField(QWidget* parent, const QString& name, int minimumChars) {
 
 QLineEdit* MakeEntry(QWidget* parent, const QString& name, int minimumChars) {
   QLineEdit* field = MakeField(parent, name, minimumChars);
-  field->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
+  SetBackground(field, Qt::white);
   return field;
 }
 
@@ -41,7 +53,7 @@ QLineEdit* MakeDisplay(QWidget* parent, const QString& name, int minimumChars) {
   field->setReadOnly(true);
   field->setFocusPolicy(Qt::NoFocus);
   field->setAlignment(Qt::AlignRight);
-  field->setStyleSheet(QStringLiteral("QLineEdit { background: #f4f1e4; }"));
+  SetBackground(field, QColor(0xf4, 0xf1, 0xe4));
   return field;
 }
 
