@@ -10,12 +10,26 @@ function(suite_model name)
 endfunction()
 
 # <name>_ui: the windows in ui/, over the model and the shared window code.
-# LINK names further libraries the windows use.
+# LINK names further libraries the windows use. OUTPUT names the files of ui/
+# that need Qt Charts (the chart windows): they make <name>_ui_output, with
+# the shared printing and chart code, which the output library and the
+# programs that show charts (the scenario harness) link besides <name>_ui.
 function(suite_ui name)
-  cmake_parse_arguments(arg "" "" "LINK" ${ARGN})
+  cmake_parse_arguments(arg "" "" "LINK;OUTPUT" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp)
+  list(TRANSFORM arg_OUTPUT PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ui/)
+  if(arg_OUTPUT)
+    list(REMOVE_ITEM sources ${arg_OUTPUT})
+  endif()
   add_library(${name}_ui STATIC ${sources})
   target_link_libraries(${name}_ui PUBLIC ${name}_model common_ui ${arg_LINK})
+  if(arg_OUTPUT)
+    add_library(${name}_ui_output STATIC ${arg_OUTPUT})
+    target_link_libraries(${name}_ui_output PUBLIC ${name}_ui common_output)
+  else()
+    add_library(${name}_ui_output INTERFACE)
+    target_link_libraries(${name}_ui_output INTERFACE ${name}_ui common_output)
+  endif()
 endfunction()
 
 # <name>_tests from tests/*_test.cpp, registered with ctest, and <name>_bench
@@ -48,14 +62,23 @@ function(suite_tests name)
   endif()
 endfunction()
 
-# The program itself, in two parts:
-#   <name>      the executable: app/main.cpp over <name>_cli, the text commands
-#               in app/*.cpp. It links Qt Core only, so a text command starts
-#               as fast as a bare core application.
-#   <name>_gui  its window library (lib<name>_gui.so): app/gui/*.cpp over the
-#               windows, exporting SuiteWindowLibraryMain (common/ui/app_main.h).
-#               The executable loads it only to open its windows or to run a
-#               command that draws; building the executable builds it too.
+# The program itself, in three parts:
+#   <name>         the executable: app/main.cpp over <name>_cli, the text
+#                  commands in app/*.cpp. It links Qt Core only, so a text
+#                  command starts as fast as a bare core application.
+#   <name>_gui     its window library (lib<name>_gui.so): app/gui/*.cpp over the
+#                  windows, exporting SuiteWindowLibraryMain (common/ui/app_main.h).
+#                  The executable loads it only to open its windows or to run a
+#                  command that draws.
+#   <name>_output  its output library (lib<name>_output.so): app/output/*.cpp
+#                  over <name>_ui_output, with Qt Charts, Print Support and Svg,
+#                  exporting SuiteOutputLibraryInstall
+#                  (common/ui/output_library.h). The window library loads it
+#                  for the first chart, print or drawing command, so that a
+#                  window starts without those libraries. It uses the window
+#                  library's code (which exports it) and holds none of it: one
+#                  copy of the shared state.
+# Building the executable builds both libraries.
 # CLI_LINK names what the text commands need besides the model.
 function(suite_program name)
   cmake_parse_arguments(arg "" "" "CLI_LINK" ${ARGN})
@@ -68,10 +91,25 @@ function(suite_program name)
   target_link_libraries(${name} PRIVATE ${name}_cli)
 
   file(GLOB gui_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/gui/*.cpp)
-  add_library(${name}_gui MODULE ${gui_sources})
+  add_library(${name}_gui SHARED ${gui_sources})
   target_link_libraries(${name}_gui PRIVATE ${name}_cli ${name}_ui)
-  # Only the entry point is exported; the static libraries inside stay private.
-  target_link_options(${name}_gui PRIVATE LINKER:--exclude-libs,ALL)
+  # References inside the library bind to it when it is linked, as the static
+  # libraries' symbols were local to it, yet stay exported for the output library.
+  target_link_options(${name}_gui PRIVATE LINKER:-Bsymbolic LINKER:--no-undefined)
   set_target_properties(${name}_gui PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${SUITE_WINDOW_LIBRARY_OUTPUT_DIRECTORY})
-  add_dependencies(${name} ${name}_gui)
+
+  file(GLOB output_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/output/*.cpp)
+  add_library(${name}_output MODULE ${output_sources})
+  # The window library comes first and is kept even where the library's own
+  # sources do not call it (--no-as-needed): what it defines is taken from it,
+  # so no object of the static libraries behind <name>_ui_output that it holds
+  # is linked in a second time, with a second copy of its state.
+  target_link_libraries(${name}_output PRIVATE ${name}_gui ${name}_ui_output ${name}_cli)
+  target_link_options(${name}_output PRIVATE LINKER:--no-as-needed LINKER:--no-undefined)
+  set_target_properties(${name}_output PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${SUITE_WINDOW_LIBRARY_OUTPUT_DIRECTORY}
+                                                  BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
+  add_dependencies(${name} ${name}_gui ${name}_output)
+  add_test(NAME ${name}_output_library_holds_no_window_code
+           COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/cmake/check_output_library.py
+                   $<TARGET_FILE:${name}_gui> $<TARGET_FILE:${name}_output>)
 endfunction()

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "common/ui/chart_output.h"
 #include "common/ui/printer_output.h"
 
 namespace common::testing {
@@ -98,6 +99,10 @@ bool ScriptedServices::PrintPicture(QWidget*, const common::ui::PagePicture& pic
 
 void ScriptedServices::PreviewPicture(QWidget*, const common::ui::PagePicture& picture) {
   printed_ += "[picture: " + picture.title.toStdString() + "]\n\f\n";
+}
+
+bool ScriptedServices::ExportPicturePdf(const common::ui::PagePicture& picture, const QString& path) {
+  return common::ui::WritePicturePdf(picture, path);
 }
 
 void ScriptedServices::Quit() {

@@ -72,6 +72,7 @@ class ScriptedServices : public common::ui::MessageBoxService,
   // A printed or previewed picture is recorded as one line naming it.
   bool PrintPicture(QWidget* parent, const common::ui::PagePicture& picture) override;
   void PreviewPicture(QWidget* parent, const common::ui::PagePicture& picture) override;
+  bool ExportPicturePdf(const common::ui::PagePicture& picture, const QString& path) override;
   void Quit() override;
 
  private:

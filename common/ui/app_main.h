@@ -4,13 +4,14 @@
 // display and loads none of the widget, chart, SVG and print libraries. The
 // windows and the commands that draw live in the program's window library
 // (lib<name>_gui.so, see windows_main.h), which RunMain loads only when the
-// program opens its windows or runs a drawing command.
+// program opens its windows or runs a drawing command; that library loads the
+// output library (output_library.h) in turn, for charts, printing and drawing.
 //
 // A new text command: its code in <program>/app/ (built into the executable),
 // its name in `commands` and its call in `runCommand`. A new drawing command:
-// its code in <program>/app/gui/ (built into the window library), its name in
-// `commands`, true from `commandDraws`, and its call in the library's
-// runDrawingCommand (<program>/app/gui/window_library.cpp).
+// its code in <program>/app/output/ (built into the output library, see
+// output_library.h), its name in `commands`, true from `commandDraws`, and its
+// call in the library's drawing hook (<program>/app/output/output_library.cpp).
 
 #include <QString>
 #include <QStringList>

@@ -231,7 +231,7 @@ void AddChartText(QChart& chart, double x, double y, const QString& text, const 
 
 ChartWindow::ChartWindow(QWidget* owner, const QString& formName, const QString& title, QSize size,
                          ChartFiller fill)
-    : QWidget(owner, Qt::Window), fill_(std::move(fill)) {
+    : ChartWindowBase(owner, Qt::Window), fill_(std::move(fill)) {
   setObjectName(formName);
   setWindowTitle(title);
   setAttribute(Qt::WA_DeleteOnClose);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/ui/output_library.h"
 #include "common/ui/services.h"
 
 class QAbstractSeries;
@@ -79,13 +80,13 @@ void AddChartText(QChart& chart, double x, double y, const QString& text, const 
 // MakeChartButtons, titled `title`. It closes with its owner and is deleted
 // when closed; `fill` draws the chart when it opens, on Redraw, and again in
 // the colours of a new system palette.
-class ChartWindow : public QWidget {
+class ChartWindow : public ChartWindowBase {
   Q_OBJECT
  public:
   ChartWindow(QWidget* owner, const QString& formName, const QString& title, QSize size, ChartFiller fill);
 
   // Draws the chart again from what `fill` sees now.
-  void Redraw();
+  void Redraw() override;
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -4,15 +4,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QSettings>
 #include <QStringList>
-#include <functional>
 
-#include "common/ui/chart_output.h"
-#include "common/ui/printer_output.h"
+#include "common/ui/output_library.h"
 
 namespace common::ui {
 
@@ -94,59 +89,26 @@ class RealFileDialog : public FileDialogService {
   }
 };
 
-// What is printed: the page layout it sets on the printer, the job's name
-// (the system's default when empty) and how it paints its pages.
-struct PrintJob {
-  void (*layOut)(QPagedPaintDevice& device);
-  QString name;
-  std::function<void(QPrinter& printer)> paint;
-};
-
-// Prints through the print dialog. Returns false when the dialog is
-// cancelled or the printer fails.
-bool PrintThroughDialog(QWidget* parent, const PrintJob& job) {
-  QPrinter printer(QPrinter::HighResolution);
-  job.layOut(printer);
-  if (!job.name.isEmpty()) printer.setDocName(job.name);
-  QPrintDialog dialog(&printer, parent);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  job.paint(printer);
-  return printer.printerState() != QPrinter::Error;
-}
-
-void ShowPreview(QWidget* parent, const PrintJob& job) {
-  QPrinter printer(QPrinter::HighResolution);
-  job.layOut(printer);
-  QPrintPreviewDialog dialog(&printer, parent);
-  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                   [&job](QPrinter* target) { job.paint(*target); });
-  dialog.exec();
-}
-
-PrintJob ReportJob(const common::PrintDocument& document) {
-  return {&ApplyReportPageLayout, QString(), [&document](QPrinter& printer) { PaintDocument(document, printer); }};
-}
-
-PrintJob PictureJob(const PagePicture& picture) {
-  return {&ApplyPicturePageLayout, picture.title, [&picture](QPrinter& printer) { PaintPicture(picture, printer); }};
-}
-
-class RealPrinter : public PrinterService {
+// The printer of the output library, loaded when first asked for.
+class OutputLibraryPrinter : public PrinterService {
  public:
   bool Print(QWidget* parent, const common::PrintDocument& document) override {
-    return PrintThroughDialog(parent, ReportJob(document));
+    return EnsureOutputLibraryForWindow() && Output().printer->Print(parent, document);
   }
   void Preview(QWidget* parent, const common::PrintDocument& document) override {
-    ShowPreview(parent, ReportJob(document));
+    if (EnsureOutputLibraryForWindow()) Output().printer->Preview(parent, document);
   }
   bool ExportPdf(const common::PrintDocument& document, const QString& path) override {
-    return WritePdf(document, path);
+    return EnsureOutputLibraryForWindow() && Output().printer->ExportPdf(document, path);
   }
   bool PrintPicture(QWidget* parent, const PagePicture& picture) override {
-    return PrintThroughDialog(parent, PictureJob(picture));
+    return EnsureOutputLibraryForWindow() && Output().printer->PrintPicture(parent, picture);
   }
   void PreviewPicture(QWidget* parent, const PagePicture& picture) override {
-    ShowPreview(parent, PictureJob(picture));
+    if (EnsureOutputLibraryForWindow()) Output().printer->PreviewPicture(parent, picture);
+  }
+  bool ExportPicturePdf(const PagePicture& picture, const QString& path) override {
+    return EnsureOutputLibraryForWindow() && Output().printer->ExportPicturePdf(picture, path);
   }
 };
 
@@ -167,7 +129,7 @@ void InstallServices(const Services& services) { Installed() = services; }
 void InstallRealServices() {
   static RealMessageBox messageBox;
   static RealFileDialog fileDialog;
-  static RealPrinter printer;
+  static OutputLibraryPrinter printer;
   static RealProgramEnd programEnd;
   InstallServices(Services{&messageBox, &fileDialog, &printer, &programEnd, true});
 }
@@ -201,10 +163,5 @@ bool ExportPicturePdf(const PagePicture& picture, const QString& path) {
 }
 void QuitProgram() { Installed().programEnd->Quit(); }
 
-bool PrinterService::PrintPicture(QWidget*, const PagePicture&) { return false; }
-void PrinterService::PreviewPicture(QWidget*, const PagePicture&) {}
-bool PrinterService::ExportPicturePdf(const PagePicture& picture, const QString& path) {
-  return WritePicturePdf(picture, path);
-}
 
 }  // namespace common::ui

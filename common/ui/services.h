@@ -61,11 +61,10 @@ class PrinterService {
   virtual void Preview(QWidget* parent, const common::PrintDocument& document) = 0;
   // Writes the document as a PDF file, whole or not at all. Returns false on failure.
   virtual bool ExportPdf(const common::PrintDocument& document, const QString& path) = 0;
-  // The same for a picture. Without an override nothing is printed or shown
-  // (Print returns false) and the PDF is written as the real printer writes it.
-  virtual bool PrintPicture(QWidget* parent, const PagePicture& picture);
-  virtual void PreviewPicture(QWidget* parent, const PagePicture& picture);
-  virtual bool ExportPicturePdf(const PagePicture& picture, const QString& path);
+  // The same for a picture.
+  virtual bool PrintPicture(QWidget* parent, const PagePicture& picture) = 0;
+  virtual void PreviewPicture(QWidget* parent, const PagePicture& picture) = 0;
+  virtual bool ExportPicturePdf(const PagePicture& picture, const QString& path) = 0;
 };
 
 class ProgramEndService {
@@ -87,7 +86,8 @@ struct Services {
 // The services in force. Installed once by main() or by the scenario harness.
 Services& CurrentServices();
 void InstallServices(const Services& services);
-// Installs the real Qt implementations (dialogs, QPrinter, application quit).
+// Installs the real Qt implementations (dialogs, the printer of the output
+// library, application quit).
 void InstallRealServices();
 
 // Shorthands used by the windows.

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "common/ui/output_library.h"
 #include "common/ui/program_icon.h"
 #include "common/ui/services.h"
 #include "common/ui/settings.h"
@@ -48,7 +49,7 @@ int RunWindowLibrary(int& argc, char** argv, const AppDescription& app, const Wi
   QStringList arguments = application.arguments();
   arguments.removeFirst();
   if (!arguments.isEmpty() && app.commandDraws != nullptr && app.commandDraws(arguments)) {
-    return library.runDrawingCommand(arguments);
+    return RunOutputCommand(app.name, arguments);
   }
 
   InstallWindowStyle();

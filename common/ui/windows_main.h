@@ -1,12 +1,13 @@
 #pragma once
 // The window half of the shared main(), run inside a program's window library
 // (lib<name>_gui.so): the GUI application, the windows, and the commands that
-// draw. A program's library exports SuiteWindowLibraryMain (app_main.h), which
-// hands its windows and drawing commands to RunWindowLibrary:
+// draw (run by the output library). A program's library exports
+// SuiteWindowLibraryMain (app_main.h), which hands its windows to
+// RunWindowLibrary:
 //
 //   extern "C" Q_DECL_EXPORT int SuiteWindowLibraryMain(int& argc, char** argv,
 //                                                       const common::ui::AppDescription& app) {
-//     return common::ui::RunWindowLibrary(argc, argv, app, {&StartProgram, &RunDrawingCommand});
+//     return common::ui::RunWindowLibrary(argc, argv, app, {&StartProgram});
 //   }
 
 #include <QStringList>
@@ -19,16 +20,14 @@ namespace common::ui {
 
 struct WindowLibrary {
   ProgramStarter startWindows = nullptr;
-  // Runs one command for which the description's commandDraws is true;
-  // arguments[0] is the subcommand itself. Returns the exit status.
-  int (*runDrawingCommand)(const QStringList& arguments) = nullptr;
   // For a program that opens a data file named as its only argument
   // (AppDescription::opensFile): starts the windows with that file.
   std::unique_ptr<ProgramSession> (*startWindowsWithFile)(const QString& path) = nullptr;
 };
 
 // Runs the drawing command in argv (one for which app.commandDraws is true)
-// under a GUI application; otherwise opens the windows and runs them until the
+// under a GUI application, in the program's output library
+// (output_library.h); otherwise opens the windows and runs them until the
 // program ends.
 int RunWindowLibrary(int& argc, char** argv, const AppDescription& app, const WindowLibrary& library);
 

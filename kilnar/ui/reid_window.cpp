@@ -15,6 +15,11 @@
 
 namespace kilnar::ui {
 
+ViscosityChartOpener& ViscosityChartHook() {
+  static ViscosityChartOpener opener = nullptr;
+  return opener;
+}
+
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -141,11 +146,23 @@ void ReidWindow::BuildControls() {
       "Command4");
   // The viscosity table as a chart, beside Return.
   auto* curve = MakeButton(this, QStringLiteral("ViscosityCurve"), QStringLiteral("Viscosity Curve"));
-  connect(curve, &QPushButton::clicked, this, [this] { ShowViscosityChart(session_, this, chart_); });
+  connect(curve, &QPushButton::clicked, this, [this] { ShowViscosityChart(); });
   buttons->insertWidget(1, curve);
   page->addLayout(buttons);
 
   connect(text7_, &QLineEdit::textChanged, this, &ReidWindow::ViscosityChanged);
+}
+
+void ReidWindow::ShowViscosityChart() {
+  if (chart_) {
+    chart_->Redraw();
+    chart_->raise();
+    chart_->activateWindow();
+    return;
+  }
+  if (!common::ui::EnsureOutputLibraryForWindow() || ViscosityChartHook() == nullptr) return;
+  chart_ = ViscosityChartHook()(session_, this);
+  chart_->show();
 }
 
 void ReidWindow::Load() {

@@ -6,13 +6,14 @@
 #include <QWidget>
 #include <array>
 
+#include "common/ui/output_library.h"
+
 class QLabel;
 class QLineEdit;
 
 namespace kilnar::ui {
 
 class Session;
-class ViscosityChartWindow;
 
 class ReidWindow : public QWidget {
   Q_OBJECT
@@ -24,6 +25,8 @@ class ReidWindow : public QWidget {
   void BuildControls();
   void Load();
   void ViscosityChanged();
+  // Opens the viscosity chart, or redraws and raises it when it is open.
+  void ShowViscosityChart();
   void Display();
 
   Session& session_;
@@ -34,7 +37,7 @@ class ReidWindow : public QWidget {
   QLineEdit* text5_ = nullptr;
   QLineEdit* text6_ = nullptr;
   QLineEdit* text7_ = nullptr;
-  QPointer<ViscosityChartWindow> chart_;  // the viscosity chart, while it is open
+  QPointer<common::ui::ChartWindowBase> chart_;  // the viscosity chart, while it is open
 };
 
 }  // namespace kilnar::ui

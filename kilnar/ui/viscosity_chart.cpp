@@ -181,16 +181,10 @@ void ViscosityChartWindow::FollowMainWindow() {
   }
 }
 
-ViscosityChartWindow* ShowViscosityChart(Session& session, QWidget* owner, QPointer<ViscosityChartWindow>& slot) {
-  if (slot) {
-    slot->Redraw();
-    slot->raise();
-    slot->activateWindow();
-    return slot;
-  }
-  slot = new ViscosityChartWindow(session, owner);
-  slot->show();
-  return slot;
+void InstallViscosityChart() {
+  ViscosityChartHook() = [](Session& session, QWidget* owner) -> common::ui::ChartWindowBase* {
+    return new ViscosityChartWindow(session, owner);
+  };
 }
 
 }  // namespace kilnar::ui

@@ -47,8 +47,10 @@ class ViscosityChartWindow : public common::ui::ChartWindow {
   void FollowMainWindow();
 };
 
-// Opens the chart window of `owner`, or raises it when it is open already.
-// Returns the window so that the owner can have it redrawn.
-ViscosityChartWindow* ShowViscosityChart(Session& session, QWidget* owner, QPointer<ViscosityChartWindow>& slot);
+// The result windows open the chart through this hook (kept with them), which
+// InstallViscosityChart sets: the chart is built by the output library.
+using ViscosityChartOpener = common::ui::ChartWindowBase* (*)(Session& session, QWidget* owner);
+ViscosityChartOpener& ViscosityChartHook();
+void InstallViscosityChart();
 
 }  // namespace kilnar::ui

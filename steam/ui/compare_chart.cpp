@@ -104,4 +104,10 @@ CompareChartWindow::CompareChartWindow(std::function<EnthalpyCurve()> curve, QWi
                     FillCompareChart(chart, curve(), palette);
                   }) {}
 
+void InstallCompareChart() {
+  CompareChartHook() = [](std::function<EnthalpyCurve()> curve, QWidget* owner) -> common::ui::ChartWindowBase* {
+    return new CompareChartWindow(std::move(curve), owner);
+  };
+}
+
 }  // namespace steam::ui

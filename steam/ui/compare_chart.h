@@ -30,4 +30,10 @@ class CompareChartWindow : public common::ui::ChartWindow {
   CompareChartWindow(std::function<EnthalpyCurve()> curve, QWidget* owner);
 };
 
+// The main window opens the chart through this hook (kept with it), which
+// InstallCompareChart sets: the chart is built by the output library.
+using CompareChartOpener = common::ui::ChartWindowBase* (*)(std::function<EnthalpyCurve()> curve, QWidget* owner);
+CompareChartOpener& CompareChartHook();
+void InstallCompareChart();
+
 }  // namespace steam::ui

@@ -27,6 +27,11 @@
 
 namespace steam::ui {
 
+CompareChartOpener& CompareChartHook() {
+  static CompareChartOpener opener = nullptr;
+  return opener;
+}
+
 namespace {
 
 using common::StoreSingle;
@@ -439,7 +444,10 @@ EnthalpyCurve MainWindow::CompareCurve() const {
 }
 
 void MainWindow::ShowCompareChart() {
-  if (compareChartWindow_.isNull()) compareChartWindow_ = new CompareChartWindow([this] { return CompareCurve(); }, this);
+  if (compareChartWindow_.isNull()) {
+    if (!common::ui::EnsureOutputLibraryForWindow() || CompareChartHook() == nullptr) return;
+    compareChartWindow_ = CompareChartHook()([this] { return CompareCurve(); }, this);
+  }
   compareChartWindow_->Redraw();
   compareChartWindow_->show();
   compareChartWindow_->raise();

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <array>
 
+#include "common/ui/output_library.h"
 #include "steam/model/if97_comparison.h"
 #include "steam/model/steam_properties.h"
 
@@ -20,7 +21,6 @@ class OptionButton;
 
 namespace steam::ui {
 
-class CompareChartWindow;
 class SteamProgram;
 struct SteamProgramState;
 
@@ -96,7 +96,7 @@ class MainWindow : public QMainWindow {
   // calculation that the comparison labels describe.
   QCheckBox* compareBox_ = nullptr;
   QPushButton* compareChart_ = nullptr;
-  QPointer<ui::CompareChartWindow> compareChartWindow_;
+  QPointer<common::ui::ChartWindowBase> compareChartWindow_;
   SteamPoint lastPoint_;
   SteamInputs lastInputs_;
   bool hasResults_ = false;

@@ -22,6 +22,11 @@
 
 namespace tensa::ui {
 
+VapourChartOpener& VapourChartHook() {
+  static VapourChartOpener opener = nullptr;
+  return opener;
+}
+
 namespace {
 
 namespace model = tensa::model;
@@ -512,7 +517,8 @@ void MainWindow::ShowChart() {
     chart_->activateWindow();
     return;
   }
-  chart_ = new VapourChartWindow(
+  if (!common::ui::EnsureOutputLibraryForWindow() || VapourChartHook() == nullptr) return;
+  chart_ = VapourChartHook()(
       [this] {
         std::array<bool, model::kRowCount> filled{};
         for (int row = 0; row < model::kRowCount; ++row) filled[row] = !text5_[row]->text().isEmpty();

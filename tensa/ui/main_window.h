@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "common/ui/controls.h"
+#include "common/ui/output_library.h"
 #include "tensa/model/vapour.h"
 
 class QAction;
@@ -20,7 +21,6 @@ class QPushButton;
 
 namespace tensa::ui {
 
-class VapourChartWindow;
 
 // What the main window asks of the running program.
 struct MainWindowHooks {
@@ -87,7 +87,7 @@ class MainWindow : public QMainWindow {
   QPushButton* command2_ = nullptr;
   QListWidget* list1_ = nullptr;
   QListWidget* list2_ = nullptr;
-  QPointer<VapourChartWindow> chart_;
+  QPointer<common::ui::ChartWindowBase> chart_;
 };
 
 }  // namespace tensa::ui

@@ -115,4 +115,10 @@ VapourChartWindow::VapourChartWindow(std::function<model::VapourCurve()> curve, 
                     FillVapourChart(chart, curve(), palette);
                   }) {}
 
+void InstallVapourChart() {
+  VapourChartHook() = [](std::function<model::VapourCurve()> curve, QWidget* owner) -> common::ui::ChartWindowBase* {
+    return new VapourChartWindow(std::move(curve), owner);
+  };
+}
+
 }  // namespace tensa::ui

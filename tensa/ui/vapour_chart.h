@@ -35,4 +35,10 @@ class VapourChartWindow : public common::ui::ChartWindow {
   VapourChartWindow(std::function<model::VapourCurve()> curve, QWidget* owner);
 };
 
+// The main window opens the chart through this hook (kept with it), which
+// InstallVapourChart sets: the chart is built by the output library.
+using VapourChartOpener = common::ui::ChartWindowBase* (*)(std::function<model::VapourCurve()> curve, QWidget* owner);
+VapourChartOpener& VapourChartHook();
+void InstallVapourChart();
+
 }  // namespace tensa::ui

@@ -1,4 +1,4 @@
-#include "tensa/app/gui/plot_command.h"
+#include "tensa/app/output/plot_command.h"
 
 #include <QCommandLineParser>
 #include <QtCharts/QChartView>

@@ -1,4 +1,4 @@
-#include "steam/app/gui/plot_command.h"
+#include "steam/app/output/plot_command.h"
 
 #include <QCommandLineParser>
 #include <QtCharts/QChartView>

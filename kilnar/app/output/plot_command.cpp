@@ -1,4 +1,4 @@
-#include "kilnar/app/gui/plot_command.h"
+#include "kilnar/app/output/plot_command.h"
 
 #include <QCommandLineParser>
 #include <QtCharts/QChartView>
