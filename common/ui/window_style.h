@@ -1,6 +1,8 @@
 #pragma once
-// The style every program's windows are drawn in: the platform's own, with
-// one change in how a group box frame is painted (see window_style.cpp).
+// The style every program's windows are drawn in: the platform's own, with two
+// changes that make a window's first paint cheaper and look the same (see
+// window_style.cpp): group box frames painted in bands, and the menu bar's
+// overflow icon read when first drawn.
 
 namespace common::ui {
 

@@ -254,6 +254,30 @@ TEST_F(BadInput, TextCommandsLoadNoWindowLibraries) {
   }
 }
 
+// A program's first window loads the widget libraries and none of those that
+// only charts, printing and the drawing commands need (its output library
+// loads them when first asked): they made a window start slowly.
+TEST_F(BadInput, FirstWindowLoadsNoChartOrPrintLibraries) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.insert(QStringLiteral("SUITE_QUIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path("config"));
+  static const QRegularExpression outputLibrary(
+      QStringLiteral("(libQt6(Charts|Svg|PrintSupport|OpenGL)[A-Za-z]*\\.so|_output\\.so)"));
+  for (const auto& [name, arguments] : kTextCommands) {
+    const QString program = QString::fromLatin1(name);
+    if (!QFileInfo(kBinDir + '/' + program).isExecutable()) continue;
+    SCOPED_TRACE(name);
+    const Outcome run = RunProgram(program, {}, dir_.path(), {}, 20, environment);
+    ASSERT_EQ(run.status, 0);
+    const QString loaded = QString::fromLocal8Bit(run.err);
+    EXPECT_TRUE(loaded.contains(QStringLiteral("_gui.so"))) << "the window library was not loaded";
+    const QRegularExpressionMatch chartOrPrint = outputLibrary.match(loaded);
+    EXPECT_FALSE(chartOrPrint.hasMatch()) << chartOrPrint.captured(0).toStdString();
+  }
+}
+
 // Without its window library (not installed, or damaged) a program still runs
 // its text commands; the windows and a drawing command end with one line
 // saying what is wrong, and status 1.
@@ -275,9 +299,21 @@ TEST_F(BadInput, WithoutItsWindowLibraryAProgramSaysSoAndTextCommandsStillRun) {
     EXPECT_EQ(windows.err.count('\n'), 1);
   }
   if (!QFileInfo::exists(Path("alone/bin/kilnar"))) return;
-  // A damaged library: not a shared object at all.
+  // The window library without its output library: a drawing command names
+  // the missing one.
   const QString libraryDir = QDir::cleanPath(Path("alone/bin/" SUITE_WINDOW_LIBRARY_FROM_BIN));
   ASSERT_TRUE(QDir().mkpath(libraryDir));
+  ASSERT_TRUE(QFile::copy(QDir::cleanPath(kBinDir + QStringLiteral("/" SUITE_WINDOW_LIBRARY_FROM_BIN "/libkilnar_gui.so")),
+                          libraryDir + QStringLiteral("/libkilnar_gui.so")));
+  const Outcome noOutput =
+      RunProgram(Path("alone/bin/kilnar"), {QStringLiteral("plot"), kSample, QStringLiteral("--out"), Path("k.png")},
+                 dir_.path());
+  EXPECT_EQ(noOutput.status, 1);
+  EXPECT_TRUE(noOutput.err.startsWith("kilnar: the output library cannot be loaded: ")) << noOutput.err.toStdString();
+  EXPECT_TRUE(noOutput.err.contains("libkilnar_output.so: cannot open shared object file")) << noOutput.err.toStdString();
+  EXPECT_EQ(noOutput.err.count('\n'), 1);
+  EXPECT_FALSE(QFileInfo::exists(Path("k.png")));
+  // A damaged library: not a shared object at all.
   QFile damaged(libraryDir + QStringLiteral("/libkilnar_gui.so"));
   ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
   damaged.write("not a library\n");
