@@ -7,11 +7,33 @@
 
 namespace common {
 
+// Hands back a single-precision value that the optimiser must take as it
+// stands: it cannot see that the value was rounded from a double, so it cannot
+// drop the rounding and carry on with the double. GCC 12's straight-line
+// vectoriser does exactly that at -O3: two running sums stored as single after
+// each step (the enthalpies at the two temperatures, for one) are packed into
+// one vector and kept in double throughout, rounded once at the end, and the
+// last printed digit moves. The empty statement costs no instruction; the
+// value stays in its register.
+inline float PinSingle(float value) {
+#if defined(__GNUC__) && defined(__x86_64__)
+  __asm__("" : "+x"(value));
+#elif defined(__GNUC__) && defined(__aarch64__)
+  __asm__("" : "+w"(value));
+#elif defined(__GNUC__)
+  __asm__("" : "+m"(value));
+#else
+  volatile float held = value;
+  value = held;
+#endif
+  return value;
+}
+
 // Rounds a double to the nearest single-precision value ("stored as single").
-inline float StoreSingle(double value) { return static_cast<float>(value); }
+inline float StoreSingle(double value) { return PinSingle(static_cast<float>(value)); }
 
 // Rounds to single and back: the double that a single-precision variable holds.
-inline double AsSingle(double value) { return static_cast<double>(static_cast<float>(value)); }
+inline double AsSingle(double value) { return static_cast<double>(PinSingle(static_cast<float>(value))); }
 
 // True when the value can be shown: not nan, not infinite.
 inline bool IsFiniteValue(double value) { return std::isfinite(value); }
