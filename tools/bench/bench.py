@@ -198,7 +198,7 @@ def median_pair(runs):
 
 def time_starts(bin_dir, programs, commands, rounds, env):
     """Median start times, wall and processor, of each text command and each
-    program's first paint, each paired with its reference run right after it:
+    program's first paint, each paired with its reference run next to it:
     [(caption, (wall, cpu), (reference wall, reference cpu))]."""
     window_env = dict(env, QT_QPA_PLATFORM="offscreen", SUITE_QUIT_AFTER_FIRST_PAINT="1")
     core = [str(bin_dir / "bench_bare_core")]
@@ -207,10 +207,14 @@ def time_starts(bin_dir, programs, commands, rounds, env):
     measured += [(f"{program} first paint / bare QWidget", [str(bin_dir / program)], bare_window, window_env)
                  for program in programs]
     samples = [([], []) for _ in measured]
-    for _ in range(rounds):
+    # A run right after a window's is slower (its caches and page tables
+    # are the window's), so the pair's order alternates from round to round:
+    # program first, then reference first.
+    for round_number in range(rounds):
         for (_, command, reference, run_env), (runs, reference_runs) in zip(measured, samples):
-            runs.append(timed_run(command, run_env))
-            reference_runs.append(timed_run(reference, run_env))
+            pair = [(command, runs), (reference, reference_runs)]
+            for run_command, into in pair if round_number % 2 == 0 else reversed(pair):
+                into.append(timed_run(run_command, run_env))
     return [(caption, median_pair(runs), median_pair(reference_runs))
             for (caption, *_), (runs, reference_runs) in zip(measured, samples)]
 
