@@ -133,4 +133,37 @@ TEST_F(CommandLine, BatchGoesOnPastABadFile) {
   EXPECT_TRUE(table.out.contains("\tCoal\t73.52941\t"));
 }
 
+// Files are shared out among the cores in chunks: the rows and the messages
+// keep the order of the files across the chunks.
+TEST_F(CommandLine, BatchKeepsTheOrderOfManyFiles) {
+  QFile sample(kExamples + QStringLiteral("worked_sample.IN"));
+  ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+  const QByteArray good = sample.readAll();
+  const QByteArray bad = "1\r\n50\r\n25\r\n5\r\nlots\r\n";
+  QString arguments = QStringLiteral("batch --csv");
+  QStringList goodFiles;
+  QStringList badFiles;
+  for (int i = 0; i < 300; ++i) {
+    const QString path = Path(QStringLiteral("f%1.IN").arg(i, 3, 10, QLatin1Char('0')).toLatin1().constData());
+    const bool isBad = i == 3 || i == 64 || i == 250;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(isBad ? bad : good);
+    (isBad ? badFiles : goodFiles) << path;
+    arguments += QStringLiteral(" '%1'").arg(path);
+  }
+  const Outcome run = Kilnar(arguments);
+  EXPECT_EQ(run.status, 1);
+  const QList<QByteArray> rows = run.out.trimmed().split('\n');
+  ASSERT_EQ(rows.size(), 1 + goodFiles.size());
+  for (qsizetype i = 0; i < goodFiles.size(); ++i) {
+    EXPECT_TRUE(rows[i + 1].startsWith((goodFiles[i] + ',').toUtf8())) << i << ": " << rows[i + 1].constData();
+  }
+  const QList<QByteArray> errors = run.err.trimmed().split('\n');
+  ASSERT_EQ(errors.size(), badFiles.size()) << run.err.constData();
+  for (qsizetype i = 0; i < badFiles.size(); ++i) {
+    EXPECT_TRUE(errors[i].contains((badFiles[i] + QStringLiteral(", line 5")).toUtf8())) << errors[i].constData();
+  }
+}
+
 }  // namespace
