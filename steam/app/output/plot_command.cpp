@@ -10,6 +10,7 @@
 #include "common/ui/chart_output.h"
 #include "steam/app/steam_commands.h"
 #include "steam/model/if97_comparison.h"
+#include "steam/model/steam_case.h"
 #include "steam/ui/compare_chart.h"
 
 namespace steam::app {
@@ -42,10 +43,12 @@ int RunPlotCommand(const QStringList& arguments) {
   const QString pressureText = parser.value(QStringLiteral("pressure"));
   const std::optional<double> pressure = common::ToDouble(pressureText.toStdString());
   if (!pressure) return common::ui::UsageError(kProgram, QStringLiteral("--pressure: '%1' is not a number").arg(pressureText));
-  const QStringList unitNames{QStringLiteral("btu"), QStringLiteral("kcal"), QStringLiteral("kj")};
-  const int unitSystem = parser.isSet(QStringLiteral("units")) ? static_cast<int>(unitNames.indexOf(parser.value(QStringLiteral("units")))) : kMetricKcal;
-  if (unitSystem < 0) {
-    return common::ui::UsageError(kProgram, QStringLiteral("--units: '%1' is not btu, kcal or kj").arg(parser.value(QStringLiteral("units"))));
+  int unitSystem = kMetricKcal;
+  if (parser.isSet(QStringLiteral("units"))) {
+    const QString units = parser.value(QStringLiteral("units"));
+    const std::optional<int> named = UnitSystemNamed(units.toStdString());
+    if (!named) return common::ui::UsageError(kProgram, QStringLiteral("--units: '%1' is not btu, kcal or kj").arg(units));
+    unitSystem = *named;
   }
   const EnthalpyCurve curve = BuildEnthalpyCurve(common::StoreSingle(*pressure), unitSystem);
   if (curve.points.empty()) {
