@@ -12,6 +12,7 @@
 #include "common/ui/app_main.h"
 #include "common/ui/batch_command.h"
 #include "common/ui/option_texts.h"
+#include "steam/app/steam_commands.h"
 #include "steam/model/steam_case.h"
 
 namespace steam::app {
@@ -87,23 +88,15 @@ int RunBatch(const QStringList& arguments) {
 
 int RunTable(const QStringList& arguments) {
   QCommandLineParser parser;
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
   parser.addOptions({
-      help,
       {QStringLiteral("pressure"), QStringLiteral("Steam pressures, atmospheres absolute."), QStringLiteral("FROM:TO:STEP")},
       {QStringLiteral("steam-temp"), QStringLiteral("Steam temperatures."), QStringLiteral("FROM:TO:STEP")},
       {QStringLiteral("feed-temp"), QStringLiteral("Feedwater temperature."), QStringLiteral("T")},
       {QStringLiteral("units"), QStringLiteral("btu, kcal (default) or kj."), QStringLiteral("UNITS")},
       {QStringLiteral("jsonl"), QStringLiteral("One JSON object per line.")},
   });
-  if (!parser.parse(arguments)) return Fail(parser.errorText());
-  if (parser.isSet(help)) {
-    common::ui::WriteOut(QStringLiteral("Usage: steam ") + QString::fromLatin1(kBatchHelp).mid(2));
-    return 0;
-  }
-  if (!parser.positionalArguments().isEmpty()) {
-    return Fail(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
-  }
+  const QString help = QStringLiteral("Usage: steam ") + QString::fromLatin1(kBatchHelp).mid(2);
+  if (std::optional<int> status = ParseCommandLine(parser, arguments, help)) return *status;
 
   // The feedwater temperature and units are read as calc reads them; each
   // axis as FROM:TO:STEP.

@@ -8,6 +8,7 @@
 #include "common/runtime/record.h"
 #include "common/ui/app_main.h"
 #include "common/ui/option_texts.h"
+#include "steam/app/steam_commands.h"
 #include "steam/model/if97.h"
 #include "steam/model/if97_case.h"
 #include "steam/model/if97_comparison.h"
@@ -24,7 +25,6 @@ int Fail(const QString& message) { return common::ui::UsageError(kProgram, messa
 
 int RunIf97Command(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.addHelpOption();
   parser.addOptions({
       {QStringLiteral("pressure"), QStringLiteral("Pressure."), QStringLiteral("P")},
       {QStringLiteral("temperature"), QStringLiteral("Temperature."), QStringLiteral("T")},
@@ -33,14 +33,7 @@ int RunIf97Command(const QStringList& arguments) {
       {QStringLiteral("quality"), QStringLiteral("0 saturated liquid, 1 saturated vapour (no temperature)."), QStringLiteral("X")},
       {QStringLiteral("json"), QStringLiteral("The state as JSON.")},
   });
-  if (!parser.parse(arguments)) return Fail(parser.errorText());
-  if (parser.isSet(QStringLiteral("help"))) {
-    common::ui::WriteOut(If97CommandHelp());
-    return 0;
-  }
-  if (!parser.positionalArguments().isEmpty()) {
-    return Fail(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
-  }
+  if (std::optional<int> status = ParseCommandLine(parser, arguments, If97CommandHelp())) return *status;
   std::array<std::string, kIf97OptionCount> values;
   If97Texts texts;
   common::ui::ReadOptionTexts(parser, kIf97OptionNames, values, texts);

@@ -30,30 +30,6 @@ const QString kProgram = QStringLiteral("steam");
 
 int Fail(const QString& message) { return common::ui::UsageError(kProgram, message); }
 
-// Parses the options; a bad option or a stray argument is a usage error.
-std::optional<int> Parse(QCommandLineParser& parser, const QStringList& arguments) {
-  parser.addHelpOption();
-  if (!parser.parse(arguments)) return Fail(parser.errorText());
-  if (!parser.positionalArguments().isEmpty()) {
-    return Fail(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
-  }
-  if (parser.isSet(QStringLiteral("help"))) {
-    common::ui::WriteOut(CommandsHelp());
-    return 0;
-  }
-  return std::nullopt;
-}
-
-// A number option, required; sets `value` or gives the exit status of the error.
-std::optional<int> NumberOption(const QCommandLineParser& parser, const QString& name, double& value) {
-  if (!parser.isSet(name)) return Fail(QStringLiteral("--%1 is required").arg(name));
-  const QString text = parser.value(name);
-  const std::optional<double> number = common::ToDouble(text.toStdString());
-  if (!number) return Fail(QStringLiteral("--%1: '%2' is not a number").arg(name, text));
-  value = *number;
-  return std::nullopt;
-}
-
 int Calc(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.addOptions({
@@ -64,7 +40,7 @@ int Calc(const QStringList& arguments) {
       {QStringLiteral("json"), QStringLiteral("Every result as JSON.")},
       {QStringLiteral("if97"), QStringLiteral("Add the IAPWS-IF97 values and the deviations from them.")},
   });
-  if (std::optional<int> status = Parse(parser, arguments)) return *status;
+  if (std::optional<int> status = ParseCommandLine(parser, arguments, CommandsHelp())) return *status;
   const bool if97 = parser.isSet(QStringLiteral("if97"));
   std::array<std::string, kCalcOptionCount> values;
   CalcTexts texts;
@@ -94,7 +70,7 @@ int Saturation(const QStringList& arguments) {
       {QStringLiteral("pressure-unit"), QStringLiteral("psig (default), psia, cmHg, MPa, bar, Nmm2 or atm."), QStringLiteral("UNIT")},
       {QStringLiteral("json"), QStringLiteral("The held results as JSON.")},
   });
-  if (std::optional<int> status = Parse(parser, arguments)) return *status;
+  if (std::optional<int> status = ParseCommandLine(parser, arguments, CommandsHelp())) return *status;
   SaturationCase input;
   if (parser.isSet(QStringLiteral("temp-unit"))) {
     const std::string name = parser.value(QStringLiteral("temp-unit")).toStdString();
@@ -130,6 +106,29 @@ int Saturation(const QStringList& arguments) {
 }
 
 }  // namespace
+
+std::optional<int> ParseCommandLine(QCommandLineParser& parser, const QStringList& arguments, const QString& help) {
+  const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
+  parser.addOption(helpOption);
+  if (!parser.parse(arguments)) return Fail(parser.errorText());
+  if (parser.isSet(helpOption)) {
+    common::ui::WriteOut(help);
+    return 0;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    return Fail(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+  }
+  return std::nullopt;
+}
+
+std::optional<int> NumberOption(const QCommandLineParser& parser, const QString& name, double& value) {
+  if (!parser.isSet(name)) return Fail(QStringLiteral("--%1 is required").arg(name));
+  const QString text = parser.value(name);
+  const std::optional<double> number = common::ToDouble(text.toStdString());
+  if (!number) return Fail(QStringLiteral("--%1: '%2' is not a number").arg(name, text));
+  value = *number;
+  return std::nullopt;
+}
 
 QString CommandsHelp() {
   return QStringLiteral(

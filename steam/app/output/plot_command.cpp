@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "common/runtime/single.h"
-#include "common/runtime/val.h"
 #include "common/ui/app_main.h"
 #include "common/ui/chart_output.h"
 #include "steam/app/steam_commands.h"
@@ -23,26 +22,16 @@ const QString kProgram = QStringLiteral("steam");
 
 int RunPlotCommand(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.addHelpOption();
   const QCommandLineOption out = common::ui::PictureOutOption();
   parser.addOptions({
       {QStringLiteral("pressure"), QStringLiteral("Steam pressure, atmospheres absolute."), QStringLiteral("ATM")},
       {QStringLiteral("units"), QStringLiteral("btu, kcal (default) or kj."), QStringLiteral("UNITS")},
       out,
   });
-  if (!parser.parse(arguments)) return common::ui::UsageError(kProgram, parser.errorText());
-  if (parser.isSet(QStringLiteral("help"))) {
-    common::ui::WriteOut(PlotCommandHelp());
-    return 0;
-  }
-  if (!parser.positionalArguments().isEmpty()) {
-    return common::ui::UsageError(kProgram, QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
-  }
+  if (std::optional<int> status = ParseCommandLine(parser, arguments, PlotCommandHelp())) return *status;
   if (!parser.isSet(out)) return common::ui::UsageError(kProgram, QStringLiteral("plot needs --out FILE.png or FILE.svg"));
-  if (!parser.isSet(QStringLiteral("pressure"))) return common::ui::UsageError(kProgram, QStringLiteral("--pressure is required"));
-  const QString pressureText = parser.value(QStringLiteral("pressure"));
-  const std::optional<double> pressure = common::ToDouble(pressureText.toStdString());
-  if (!pressure) return common::ui::UsageError(kProgram, QStringLiteral("--pressure: '%1' is not a number").arg(pressureText));
+  double pressure = 0;
+  if (std::optional<int> status = NumberOption(parser, QStringLiteral("pressure"), pressure)) return *status;
   int unitSystem = kMetricKcal;
   if (parser.isSet(QStringLiteral("units"))) {
     const QString units = parser.value(QStringLiteral("units"));
@@ -50,9 +39,9 @@ int RunPlotCommand(const QStringList& arguments) {
     if (!named) return common::ui::UsageError(kProgram, QStringLiteral("--units: '%1' is not btu, kcal or kj").arg(units));
     unitSystem = *named;
   }
-  const EnthalpyCurve curve = BuildEnthalpyCurve(common::StoreSingle(*pressure), unitSystem);
+  const EnthalpyCurve curve = BuildEnthalpyCurve(common::StoreSingle(pressure), unitSystem);
   if (curve.points.empty()) {
-    return common::ui::UsageError(kProgram, QStringLiteral("--pressure: %1 atm has no steam range below 1,500 deg F to plot").arg(pressureText));
+    return common::ui::UsageError(kProgram, QStringLiteral("--pressure: %1 atm has no steam range below 1,500 deg F to plot").arg(parser.value(QStringLiteral("pressure"))));
   }
   const std::unique_ptr<QChartView> view = ui::MakeCompareChartView(curve, common::ui::kPlotPictureSize);
   if (const auto problem = common::ui::SaveChart(*view, parser.value(out))) return common::ui::UsageError(kProgram, *problem);
