@@ -163,5 +163,4 @@ bool ExportPicturePdf(const PagePicture& picture, const QString& path) {
 }
 void QuitProgram() { Installed().programEnd->Quit(); }
 
-
 }  // namespace common::ui
