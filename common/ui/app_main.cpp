@@ -47,11 +47,7 @@ int RunInWindowLibrary(int& argc, char** argv, const AppDescription& app) {
   void* library = dlopen(QFile::encodeName(WindowLibraryPath(app.name)).constData(), RTLD_NOW | RTLD_LOCAL);
   void* entry = library != nullptr ? dlsym(library, "SuiteWindowLibraryMain") : nullptr;
   if (entry == nullptr) {
-    const QString problem = QString::fromLocal8Bit(dlerror());
-    const QByteArray line = (app.name + QStringLiteral(": the window library cannot be loaded: ") +
-                             problem.simplified() + '\n')
-                                .toLocal8Bit();
-    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+    ErrorLine(app.name, QStringLiteral("the window library cannot be loaded: ") + QString::fromLocal8Bit(dlerror()));
     return 1;
   }
   return reinterpret_cast<decltype(&SuiteWindowLibraryMain)>(entry)(argc, argv, app);
@@ -59,10 +55,14 @@ int RunInWindowLibrary(int& argc, char** argv, const AppDescription& app) {
 
 }  // namespace
 
-int UsageError(const QString& program, const QString& message) {
+void ErrorLine(const QString& program, const QString& message) {
   const QByteArray line = (program + QStringLiteral(": ") + message.simplified() + '\n').toUtf8();
   std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
   std::fflush(stderr);
+}
+
+int UsageError(const QString& program, const QString& message) {
+  ErrorLine(program, message);
   return 2;
 }
 

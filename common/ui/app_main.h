@@ -37,7 +37,11 @@ struct AppDescription {
 
 int RunMain(int argc, char** argv, const AppDescription& app);
 
-// Prints "NAME: MESSAGE" on stderr as one line and returns 2.
+// Prints "NAME: MESSAGE" on stderr as one line (white space runs in MESSAGE
+// become one space).
+void ErrorLine(const QString& program, const QString& message);
+
+// ErrorLine, then returns 2, the status of a usage error.
 int UsageError(const QString& program, const QString& message);
 
 // Writes text to stdout exactly as given (UTF-8).

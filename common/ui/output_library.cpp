@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
 #include <dlfcn.h>
 
+#include "common/ui/app_main.h"
 #include "common/ui/services.h"
 
 namespace common::ui {
@@ -46,9 +46,7 @@ bool EnsureOutputLibrary(QString* problem) {
 int RunOutputCommand(const QString& program, const QStringList& arguments) {
   QString problem;
   if (!EnsureOutputLibrary(&problem) || Output().runDrawingCommand == nullptr) {
-    const QByteArray line =
-        (program + QStringLiteral(": the output library cannot be loaded: ") + problem + '\n').toLocal8Bit();
-    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+    ErrorLine(program, QStringLiteral("the output library cannot be loaded: ") + problem);
     return 1;
   }
   return Output().runDrawingCommand(arguments);

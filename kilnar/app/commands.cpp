@@ -29,9 +29,8 @@ void WriteRows(std::string_view rows) {
 }
 
 void ErrorLine(const QString& message) {
-  const QByteArray line = (kProgram + QStringLiteral(": ") + message.simplified() + '\n').toUtf8();
   std::fflush(stdout);
-  std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+  common::ui::ErrorLine(kProgram, message);
 }
 
 }  // namespace
