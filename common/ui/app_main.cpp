@@ -40,20 +40,24 @@ QString WindowLibraryPath(const QString& program) {
 // or broken library (absent, unreadable, a Qt library it needs not installed,
 // no entry point) ends the program with one line naming the problem, as the
 // dynamic loader words it (QLibrary's wording names other file names it tried).
-// The library stays loaded to the end of the process.
 int RunInWindowLibrary(int& argc, char** argv, const AppDescription& app) {
-  // Every symbol bound at load time: a library that cannot work is refused
-  // here with a message, not part-way through drawing.
-  void* library = dlopen(QFile::encodeName(WindowLibraryPath(app.name)).constData(), RTLD_NOW | RTLD_LOCAL);
-  void* entry = library != nullptr ? dlsym(library, "SuiteWindowLibraryMain") : nullptr;
+  QString problem;
+  void* entry = LoadLibraryEntry(WindowLibraryPath(app.name), "SuiteWindowLibraryMain", problem);
   if (entry == nullptr) {
-    ErrorLine(app.name, QStringLiteral("the window library cannot be loaded: ") + QString::fromLocal8Bit(dlerror()));
+    ErrorLine(app.name, QStringLiteral("the window library cannot be loaded: ") + problem);
     return 1;
   }
   return reinterpret_cast<decltype(&SuiteWindowLibraryMain)>(entry)(argc, argv, app);
 }
 
 }  // namespace
+
+void* LoadLibraryEntry(const QString& path, const char* entry, QString& problem) {
+  void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+  void* found = library != nullptr ? dlsym(library, entry) : nullptr;
+  if (found == nullptr) problem = QString::fromLocal8Bit(dlerror()).simplified();
+  return found;
+}
 
 void ErrorLine(const QString& program, const QString& message) {
   const QByteArray line = (program + QStringLiteral(": ") + message.simplified() + '\n').toUtf8();

@@ -41,6 +41,12 @@ int RunMain(int argc, char** argv, const AppDescription& app);
 // become one space).
 void ErrorLine(const QString& program, const QString& message);
 
+// Loads the library at `path` for the rest of the process, every symbol bound
+// at load time (a library that cannot work is refused here, not part-way
+// through), and finds `entry` in it. Nothing when either fails; `problem` then
+// says why, as the dynamic loader words it.
+void* LoadLibraryEntry(const QString& path, const char* entry, QString& problem);
+
 // ErrorLine, then returns 2, the status of a usage error.
 int UsageError(const QString& program, const QString& message);
 

@@ -32,11 +32,11 @@ OutputHooks& Output() {
 
 bool EnsureOutputLibrary(QString* problem) {
   if (Output().printer != nullptr) return true;
-  // Loaded for the rest of the process; its install function fills the hooks.
-  void* library = dlopen(QFile::encodeName(OutputLibraryPath()).constData(), RTLD_NOW | RTLD_LOCAL);
-  auto install = library != nullptr ? reinterpret_cast<void (*)()>(dlsym(library, "SuiteOutputLibraryInstall")) : nullptr;
+  // Its install function fills the hooks.
+  QString why;
+  auto install = reinterpret_cast<void (*)()>(LoadLibraryEntry(OutputLibraryPath(), "SuiteOutputLibraryInstall", why));
   if (install == nullptr) {
-    if (problem != nullptr) *problem = QString::fromLocal8Bit(dlerror()).simplified();
+    if (problem != nullptr) *problem = why;
     return false;
   }
   install();
