@@ -33,7 +33,7 @@ inline float PinSingle(float value) {
 inline float StoreSingle(double value) { return PinSingle(static_cast<float>(value)); }
 
 // Rounds to single and back: the double that a single-precision variable holds.
-inline double AsSingle(double value) { return static_cast<double>(PinSingle(static_cast<float>(value))); }
+inline double AsSingle(double value) { return static_cast<double>(StoreSingle(value)); }
 
 // True when the value can be shown: not nan, not infinite.
 inline bool IsFiniteValue(double value) { return std::isfinite(value); }
